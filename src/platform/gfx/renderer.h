@@ -1,0 +1,71 @@
+#pragma once
+// Draws a DrawList through SDL_Renderer (SDL_RenderGeometry, nearest filtering), either to a
+// window or, headless, with the software renderer into a memory surface.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "platform/gfx/color.h"
+#include "platform/gfx/draw_list.h"
+#include "platform/gfx/png.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace ZimbryCards::Platform {
+
+class Renderer {
+public:
+    // An accelerated renderer on the window (software when none is available); null on failure.
+    static std::unique_ptr<Renderer> ForWindow(SDL_Window* window);
+    // A software renderer drawing into a width x height memory surface; needs no display.
+    static std::unique_ptr<Renderer> Headless(int width, int height);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Output size in pixels.
+    int Width() const;
+    int Height() const;
+    // Headless only: a new surface of that size (the window follows its window instead).
+    void Resize(int width, int height);
+
+    // Starts a frame filled with the colour.
+    void Clear(Color color);
+    // Draws the list's batches in order.
+    void Draw(const DrawList& list);
+    // Shows the frame (window) and drops textures not drawn for a while.
+    void Present();
+
+    // The current frame's pixels, rows from the top.
+    Image32 ReadPixels() const;
+    // Writes the current frame as a PNG; false with the reason on failure.
+    bool Screenshot(const std::string& path, std::string* error = nullptr) const;
+
+    // Number of textures uploaded and kept (for tests).
+    size_t CachedTextureCount() const { return _cache.size(); }
+    SDL_Renderer* Native() const { return _renderer; }
+
+private:
+    struct CacheEntry {
+        SDL_Texture* texture = nullptr;
+        uint64_t version = 0;
+        uint64_t lastFrame = 0;
+    };
+
+    Renderer() = default;
+    SDL_Texture* Upload(const Texture& texture);
+    void DropCache();
+
+    SDL_Renderer* _renderer = nullptr;
+    SDL_Surface* _surface = nullptr;  // headless target, owned
+    SDL_Window* _window = nullptr;    // not owned
+    std::unordered_map<uint64_t, CacheEntry> _cache;
+    uint64_t _frame = 0;
+};
+
+}  // namespace ZimbryCards::Platform
