@@ -1,0 +1,71 @@
+// Engine construction, game time, energy regeneration and the day cycles.
+#include <algorithm>
+#include <array>
+
+#include "core/zimbry_game.h"
+
+namespace ZimbryCards::Core {
+
+namespace {
+// Validation runs before any member is bound, so a bad record leaves no engine.
+const GameConfig& Validated(const GameConfig& config) {
+    config.Validate();
+    return config;
+}
+}  // namespace
+
+ZimbryGame::ZimbryGame(const CardCatalog& catalog, const GameConfig& config, IRandomSource& random, IClock& clock)
+    : _random(random), _clock(clock), _catalog(catalog), _config(Validated(config)) {}
+
+PlayerState ZimbryGame::NewPlayer() { return PlayerState(_config.StartingEnergy, _clock.UtcNow()); }
+
+UtcTime ZimbryGame::Now(PlayerState& player) {
+    const UtcTime now = _clock.UtcNow();
+    if (now > player.LastSeenUtc()) player.SetLastSeenUtc(now);
+    return player.LastSeenUtc();
+}
+
+bool ZimbryGame::IsClockBehind(const PlayerState& player) { return _clock.UtcNow() < player.LastSeenUtc(); }
+
+int ZimbryGame::EnergyMax(const PlayerState& player, UtcTime at) const {
+    const int doubled = _config.EnergyMax * 2;
+    return at < player.ReserveBoostUntilUtc() ? doubled * 2 : doubled;
+}
+
+int ZimbryGame::EnergyMax(PlayerState& player) { return EnergyMax(player, Now(player)); }
+
+Duration ZimbryGame::RegenInterval(const PlayerState& player, UtcTime at) const {
+    return at < player.RegenBoostUntilUtc() ? _config.EnergyRegenInterval / 2 : _config.EnergyRegenInterval;
+}
+
+Duration ZimbryGame::RegenInterval(PlayerState& player) { return RegenInterval(player, Now(player)); }
+
+int ZimbryGame::DailyCycle(const PlayerState& player, UtcTime now) const {
+    const Duration elapsed = now - player.FirstLaunchUtc();
+    if (elapsed <= Duration::Zero()) return 0;
+    return static_cast<int32_t>(elapsed / _config.DailyCycleLength);
+}
+
+UtcTime ZimbryGame::NextDailyReset(PlayerState& player) {
+    const int64_t cycles = static_cast<int64_t>(DailyCycle(player, Now(player))) + 1;
+    return player.FirstLaunchUtc() + _config.DailyCycleLength * cycles;
+}
+
+void ZimbryGame::Refresh(PlayerState& player) {
+    const UtcTime now = Now(player);
+    UtcTime from = player.Energy().LastRegenUtc();
+    // Boost ends inside (from, now) split regeneration; equal ends stay, the reserve one first.
+    std::array<UtcTime, 2> ends{};
+    size_t count = 0;
+    for (UtcTime end : {player.ReserveBoostUntilUtc(), player.RegenBoostUntilUtc()})
+        if (end > from && end < now) ends[count++] = end;
+    std::stable_sort(ends.begin(), ends.begin() + static_cast<std::ptrdiff_t>(count));
+    for (size_t i = 0; i < count; ++i) {
+        player.Energy().Refresh(ends[i], EnergyMax(player, from), RegenInterval(player, from));
+        from = ends[i];
+    }
+    player.Energy().Refresh(now, EnergyMax(player, from), RegenInterval(player, from));
+    player.Daily().RollOver(DailyCycle(player, now));
+}
+
+}  // namespace ZimbryCards::Core
