@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "core/base/ordered_map.h"
+#include "core/base/text.h"
+
+using namespace ZimbryCards::Core;
+
+TEST(Text, WhiteSpaceFollowsTheRuntimeSet) {
+    for (char32_t cp : {0x09u, 0x0Du, 0x20u, 0x85u, 0xA0u, 0x1680u, 0x2000u, 0x200Au, 0x2028u, 0x2029u, 0x202Fu,
+                        0x205Fu, 0x3000u})
+        EXPECT_TRUE(IsWhiteSpace(cp)) << std::hex << static_cast<uint32_t>(cp);
+    for (char32_t cp : {0x08u, 0x0Eu, 0x61u, 0x200Bu, 0xFEFFu, 0x180Eu})
+        EXPECT_FALSE(IsWhiteSpace(cp)) << std::hex << static_cast<uint32_t>(cp);
+}
+
+TEST(Text, BlankAndTrim) {
+    struct Case {
+        const char* text;
+        bool blank;
+        const char* trimmed;
+    };
+    const Case cases[] = {
+        {"", true, ""},
+        {" \t\n", true, ""},
+        {"\u00A0\u3000\u202F", true, ""},
+        {"\u200B", false, "\u200B"},
+        {"\uFEFFx", false, "\uFEFFx"},
+        {"  épique\u2003 ", false, "épique"},
+        {"a b", false, "a b"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsNullOrWhiteSpace(c.text), c.blank) << c.text;
+        EXPECT_EQ(Trim(c.text), c.trimmed) << c.text;
+    }
+}
+
+TEST(Text, InvariantCaseMappingCoversLatinExtensions) {
+    struct Case {
+        const char* upper;
+        const char* lower;
+    };
+    const Case both[] = {{"ÉPIQUE", "épique"}, {"DORÉE", "dorée"}, {"ÀÈÌÒÙ ÇÑ", "àèìòù çñ"},
+                         {"ŒĀĽŽŸ", "œāľžÿ"},   {"ΑΩ ДЯ Ё", "αω дя ё"}, {"ABC-123", "abc-123"}};
+    for (const auto& c : both) {
+        EXPECT_EQ(ToLowerInvariant(c.upper), c.lower);
+        EXPECT_EQ(ToUpperInvariant(c.lower), c.upper);
+    }
+    // No culture-specific mappings and no change in length.
+    EXPECT_EQ(ToLowerInvariant("\u0130"), "\u0130");
+    EXPECT_EQ(ToUpperInvariant("ß×÷"), "ß×÷");
+    EXPECT_EQ(ToUpperInvariant("µ"), "\u039C");
+}
+
+TEST(Text, OrdinalOrderIsUtf16CodeUnitOrder) {
+    EXPECT_LT(OrdinalCompare("a", "b"), 0);
+    EXPECT_LT(OrdinalCompare("A", "a"), 0);
+    EXPECT_LT(OrdinalCompare("ab", "abc"), 0);
+    EXPECT_EQ(OrdinalCompare("é", "é"), 0);
+    EXPECT_LT(OrdinalCompare("z", "é"), 0);
+    // A supplementary character sorts before U+E000..U+FFFF in UTF-16, unlike in UTF-8 bytes.
+    EXPECT_TRUE(OrdinalLess("x\U0001F600", "x\uFF01"));
+    EXPECT_FALSE(OrdinalLess("x\uFF01", "x\U0001F600"));
+    EXPECT_TRUE(OrdinalLess("\uD7FF", "\U00010000"));
+    EXPECT_TRUE(OrdinalLess("\U00010000", "\U00010001"));
+}
+
+TEST(Text, Utf16RoundTripAndMalformedInput) {
+    const std::string text = "aé€\U0001F600";
+    const std::u16string wide = Utf8ToUtf16(text);
+    EXPECT_EQ(wide.size(), 5u);
+    EXPECT_EQ(Utf16ToUtf8(wide), text);
+    EXPECT_EQ(Utf16ToUtf8(u"\xD800x"), "\uFFFDx");  // lone surrogate
+    EXPECT_EQ(Utf8ToUtf16("\xC3"), u"\xFFFD");        // truncated sequence
+    EXPECT_EQ(Utf8ToUtf16("\xC0\xAF"), u"\xFFFD\xFFFD");  // overlong form
+    EXPECT_EQ(CodePointCount("aé€\U0001F600"), 4u);
+}
+
+TEST(OrderedMap, KeepsInsertionOrderThroughSetAndErase) {
+    OrderedMap<std::string, int> map;
+    map.Set("c", 1);
+    map.Set("a", 2);
+    map["b"] = 3;
+    map.Set("c", 4);  // keeps its place
+    std::vector<std::pair<std::string, int>> seen(map.begin(), map.end());
+    EXPECT_EQ(seen, (std::vector<std::pair<std::string, int>>{{"c", 4}, {"a", 2}, {"b", 3}}));
+    EXPECT_TRUE(map.Erase("c"));
+    EXPECT_FALSE(map.Erase("c"));
+    map.Set("c", 5);
+    seen.assign(map.begin(), map.end());
+    EXPECT_EQ(seen, (std::vector<std::pair<std::string, int>>{{"a", 2}, {"b", 3}, {"c", 5}}));
+    EXPECT_EQ(map.At("b"), 3);
+    EXPECT_EQ(map.Find("zz"), nullptr);
+    EXPECT_THROW(map.At("zz"), KeyNotFoundError);
+}
