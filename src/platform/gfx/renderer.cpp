@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace ZimbryCards::Platform {
@@ -9,6 +10,7 @@ namespace ZimbryCards::Platform {
 namespace {
 // Textures unused for this many frames are released; they are uploaded again from memory if drawn.
 constexpr uint64_t CacheFrames = 300;
+constexpr int MinUploadSide = 64;
 }  // namespace
 
 std::unique_ptr<Renderer> Renderer::ForWindow(SDL_Window* window) {
@@ -75,9 +77,14 @@ SDL_Texture* Renderer::Upload(const Texture& texture) {
     CacheEntry& entry = _cache[texture.Id()];
     entry.lastFrame = _frame;
     if (entry.texture && entry.version == texture.Version()) return entry.texture;
+    // The software renderer maps texture coordinates coarsely on very small textures, so those are
+    // uploaded enlarged by a whole factor; with nearest sampling the picture is the same.
+    const int w = texture.Width(), h = texture.Height();
+    int factor = 1;
+    while (std::min(w, h) * factor < MinUploadSide && std::max(w, h) * factor * 2 <= 2048) factor *= 2;
     if (!entry.texture) {
-        entry.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                          texture.Width(), texture.Height());
+        entry.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w * factor,
+                                          h * factor);
         if (!entry.texture) {
             _cache.erase(texture.Id());
             return nullptr;
@@ -86,14 +93,15 @@ SDL_Texture* Renderer::Upload(const Texture& texture) {
         SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeNearest);
     }
     // Our rows run bottom-up, SDL's top-down.
-    const int pitch = texture.Width() * 4;
+    const int pitch = w * factor * 4;
     const uint8_t* src = texture.Pixels().data();
-    std::vector<uint8_t> flipped(texture.Pixels().size());
-    for (int y = 0; y < texture.Height(); ++y) {
-        std::copy_n(src + static_cast<size_t>(texture.Height() - 1 - y) * pitch, pitch,
-                    flipped.data() + static_cast<size_t>(y) * pitch);
+    std::vector<uint8_t> upload(static_cast<size_t>(pitch) * h * factor);
+    for (int y = 0; y < h * factor; ++y) {
+        const uint8_t* row = src + static_cast<size_t>(h - 1 - y / factor) * w * 4;
+        uint8_t* dst = upload.data() + static_cast<size_t>(y) * pitch;
+        for (int x = 0; x < w * factor; ++x) std::copy_n(row + (x / factor) * 4, 4, dst + x * 4);
     }
-    SDL_UpdateTexture(entry.texture, nullptr, flipped.data(), pitch);
+    SDL_UpdateTexture(entry.texture, nullptr, upload.data(), pitch);
     entry.version = texture.Version();
     return entry.texture;
 }

@@ -1,0 +1,40 @@
+#pragma once
+// Fonts by resource path ("Polices/Texte" reads <resources>/Polices/Texte.ttf) and the built-in
+// fallback. A Font is the file's bytes; faces at a pixel size and style are made from it on demand.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ZimbryCards::Platform {
+
+class Font {
+public:
+    Font(std::string path, std::vector<uint8_t> bytes) : _path(std::move(path)), _bytes(std::move(bytes)) {}
+    // The resource path it was loaded from.
+    const std::string& Path() const { return _path; }
+    const std::vector<uint8_t>& Bytes() const { return _bytes; }
+
+private:
+    std::string _path;
+    std::vector<uint8_t> _bytes;
+};
+
+// Shared and compared by identity: two loads of one path give the same font.
+using FontPtr = std::shared_ptr<const Font>;
+
+class Fonts {
+public:
+    // The font at a resource path (without extension), or null when there is no such file.
+    static FontPtr Load(const std::string& path);
+    // The fallback font ("Polices/Defaut"); never null while the build's resources are in place.
+    static FontPtr BuiltIn();
+    // The folder resources are read from (ZC_RESOURCE_DIR unless overridden).
+    static std::string ResourceDir();
+    static void SetResourceDir(std::string dir);
+    // Forgets loaded fonts and faces (tests).
+    static void Reset();
+};
+
+}  // namespace ZimbryCards::Platform

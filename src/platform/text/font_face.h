@@ -1,0 +1,74 @@
+#pragma once
+// One font at one pixel size and style, with its glyph atlas. Metrics are in pixels of that size.
+// Glyphs the font lacks come from the built-in font at the same size.
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/gfx/geometry.h"
+#include "platform/gfx/texture.h"
+#include "platform/text/font.h"
+
+struct _TTF_Font;
+
+namespace ZimbryCards::Platform {
+
+enum class FontStyle : uint8_t { Normal = 0, Bold = 1, Italic = 2, BoldItalic = 3 };
+constexpr FontStyle operator|(FontStyle a, FontStyle b) {
+    return static_cast<FontStyle>(static_cast<uint8_t>(a) | static_cast<uint8_t>(b));
+}
+constexpr bool HasStyle(FontStyle s, FontStyle flag) {
+    return (static_cast<uint8_t>(s) & static_cast<uint8_t>(flag)) != 0;
+}
+
+struct Glyph {
+    float advance = 0;      // pen advance in pixels
+    Rect box;               // ink box relative to the pen on the baseline, y up, pixels
+    int page = -1;          // atlas page, -1 for glyphs without ink (space)
+    Rect uv;                // normalised, v up
+    const void* source = nullptr;  // face the glyph came from (kerning only within one face)
+};
+
+class FontFace {
+public:
+    // The shared face for (font, pixel size, style); null when the font cannot be opened.
+    static FontFace* Get(const FontPtr& font, int pixelSize, FontStyle style);
+    ~FontFace();
+    FontFace(const FontFace&) = delete;
+    FontFace& operator=(const FontFace&) = delete;
+
+    int PixelSize() const { return _pixelSize; }
+    FontStyle Style() const { return _style; }
+    const FontPtr& GetFont() const { return _font; }
+    float Ascent() const { return _ascent; }
+    float Descent() const { return _descent; }  // negative, below the baseline
+    float LineSkip() const { return _lineSkip; }
+
+    // The glyph, rasterised into the atlas on first use.
+    const Glyph& GetGlyph(char32_t cp);
+    // Kerning between two glyphs of this face in pixels.
+    float Kerning(char32_t left, char32_t right);
+    const TexturePtr& Page(int index) const { return _pages[static_cast<size_t>(index)]; }
+    int PageCount() const { return static_cast<int>(_pages.size()); }
+
+    static void ResetAll();
+
+private:
+    FontFace(FontPtr font, int pixelSize, FontStyle style);
+    bool Open();
+    void Rasterise(_TTF_Font* from, char32_t cp, Glyph& glyph);
+
+    FontPtr _font;
+    int _pixelSize;
+    FontStyle _style;
+    _TTF_Font* _ttf = nullptr;
+    FontFace* _fallback = nullptr;
+    float _ascent = 0, _descent = 0, _lineSkip = 0;
+    std::unordered_map<char32_t, Glyph> _glyphs;
+    std::vector<TexturePtr> _pages;
+    int _shelfX = 0, _shelfY = 0, _shelfHeight = 0;  // packing cursor on the last page
+};
+
+}  // namespace ZimbryCards::Platform

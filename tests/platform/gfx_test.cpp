@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "platform/gfx/draw_list.h"
+#include "platform/gfx/png.h"
+#include "platform/gfx/renderer.h"
+#include "platform/gfx/sprite.h"
+#include "platform/gfx/texture.h"
+
+namespace ZimbryCards::Platform {
+namespace {
+
+TEST(Texture, LowerLeftOriginAndWrapOnRead) {
+    Texture clamp(4, 4, WrapMode::Clamp);
+    clamp.SetPixel(0, 0, Color{1, 0, 0, 1});
+    clamp.SetPixel(3, 3, Color{0, 0, 1, 1});
+    clamp.SetPixel(9, 9, Color{0, 1, 0, 1});  // ignored
+    // Row 0 is stored first: the bottom row.
+    EXPECT_EQ(clamp.Pixels()[0], 255);
+    EXPECT_EQ(clamp.GetPixel32(-5, -5), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(clamp.GetPixel32(7, 7), (Color32{0, 0, 255, 255}));
+    EXPECT_EQ(clamp.GetPixel32(1, 1), (Color32{0, 0, 0, 0}));
+
+    Texture repeat(4, 4, WrapMode::Repeat);
+    repeat.SetPixel(3, 0, Color::White());
+    EXPECT_EQ(repeat.GetPixel32(-1, 4), (Color32{255, 255, 255, 255}));
+    EXPECT_EQ(repeat.GetPixel32(7, -8), (Color32{255, 255, 255, 255}));
+
+    const uint64_t v = repeat.Version();
+    repeat.Apply();
+    EXPECT_GT(repeat.Version(), v);
+    EXPECT_NE(repeat.Id(), clamp.Id());
+}
+
+TEST(Sprite, UnitsFollowPixelsPerUnit) {
+    auto tex = Texture::Create(12, 12);
+    auto box = Sprite::Create(tex, 12.5f, Border{3, 3, 3, 3});
+    EXPECT_FLOAT_EQ(box->NativeSize().x, 96.0f);
+    EXPECT_FLOAT_EQ(box->BorderUnits().left, 24.0f);
+    auto part = Sprite::Create(Texture::Create(48, 48), Rect{3, 10, 35, 32}, {0.5f, 0.5f}, 32.0f);
+    EXPECT_FLOAT_EQ(part->UvRect().x, 3.0f / 48.0f);
+    EXPECT_FLOAT_EQ(part->UvRect().height, 32.0f / 48.0f);
+}
+
+float Area(const DrawList& list) {
+    float area = 0;
+    const auto& v = list.Vertices();
+    const auto& idx = list.Indices();
+    for (size_t i = 0; i + 2 < idx.size(); i += 3) {
+        const Vec2 a = v[idx[i]].position, b = v[idx[i + 1]].position, c = v[idx[i + 2]].position;
+        area += std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5f;
+    }
+    return area;
+}
+
+const Vec2 Square[4] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+const Vec2 SquareUv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+
+TEST(DrawList, ClipsAgainstNestedAndRotatedShapes) {
+    struct Case {
+        const char* name;
+        std::vector<std::array<Vec2, 4>> clips;
+        float area;
+    };
+    const std::vector<Case> cases = {
+        {"no clip", {}, 100},
+        {"half", {{{{5, -5}, {20, -5}, {20, 20}, {5, 20}}}}, 50},
+        {"nested intersect", {{{{5, -5}, {20, -5}, {20, 20}, {5, 20}}}, {{{0, 0}, {10, 0}, {10, 5}, {0, 5}}}}, 25},
+        // A diamond through the square's edge midpoints keeps half of it, whatever the winding.
+        {"rotated", {{{{5, 0}, {0, 5}, {5, 10}, {10, 5}}}}, 50},
+        {"outside", {{{{20, 20}, {30, 20}, {30, 30}, {20, 30}}}}, 0},
+        {"degenerate", {{{{0, 0}, {10, 0}, {10, 0}, {0, 0}}}}, 0},
+    };
+    for (const Case& c : cases) {
+        DrawList list;
+        for (const auto& clip : c.clips) {
+            const Vec2 q[4] = {clip[0], clip[1], clip[2], clip[3]};
+            list.PushClip(q);
+        }
+        list.AddQuad(nullptr, Square, SquareUv, Color::White());
+        EXPECT_NEAR(Area(list), c.area, 1e-3) << c.name;
+    }
+}
+
+TEST(DrawList, ClippedVerticesKeepTheirTextureCoordinates) {
+    DrawList list;
+    list.PushClipRect({5, 0, 10, 10});
+    list.AddQuad(nullptr, Square, SquareUv, Color::White());
+    for (const Vertex& v : list.Vertices()) {
+        EXPECT_NEAR(v.uv.x, v.position.x / 10.0f, 1e-5);
+        EXPECT_NEAR(v.uv.y, v.position.y / 10.0f, 1e-5);
+    }
+    list.PopClip();
+    EXPECT_EQ(list.ClipDepth(), 0);
+}
+
+TEST(DrawList, AlphaStackMultipliesAndDropsInvisibleQuads) {
+    DrawList list;
+    list.PushAlpha(0.5f);
+    list.PushAlpha(0.5f);
+    list.AddQuad(nullptr, Square, SquareUv, Color{1, 1, 1, 0.8f});
+    ASSERT_EQ(list.Vertices().size(), 4u);
+    EXPECT_EQ(list.Vertices()[0].color.a, ToByte(0.2f));
+    list.PopAlpha();
+    list.PopAlpha();
+    list.PushAlpha(0);
+    list.AddQuad(nullptr, Square, SquareUv, Color::White());
+    EXPECT_EQ(list.Vertices().size(), 4u);
+}
+
+TEST(DrawList, BatchesFollowTextureChanges) {
+    auto a = Texture::Create(1, 1), b = Texture::Create(1, 1);
+    DrawList list;
+    list.AddQuad(a, Square, SquareUv, Color::White());
+    list.AddQuad(a, Square, SquareUv, Color::White());
+    list.AddQuad(b, Square, SquareUv, Color::White());
+    list.AddQuad(a, Square, SquareUv, Color::White());
+    ASSERT_EQ(list.Batches().size(), 3u);
+    EXPECT_EQ(list.Batches()[0].indexCount, 12u);
+}
+
+Color32 PixelAt(const Image32& img, int x, int y) {
+    const uint8_t* p = img.At(x, y);
+    return {p[0], p[1], p[2], p[3]};
+}
+
+TEST(Renderer, HeadlessDrawsTexturedQuadsUpright) {
+    auto renderer = Renderer::Headless(20, 20);
+    ASSERT_NE(renderer, nullptr);
+    // 2x2 texture: red at the lower left, blue at the upper right.
+    auto tex = Texture::Create(2, 2);
+    tex->SetPixel(0, 0, {1, 0, 0, 1});
+    tex->SetPixel(1, 0, {0, 1, 0, 1});
+    tex->SetPixel(0, 1, {1, 1, 1, 1});
+    tex->SetPixel(1, 1, {0, 0, 1, 1});
+    // Screen y runs down: the quad's lower edge is at y = 20.
+    const Vec2 p[4] = {{0, 20}, {20, 20}, {20, 0}, {0, 0}};
+    DrawList list;
+    list.AddQuad(tex, p, SquareUv, Color::White());
+    renderer->Clear(Color::Black());
+    renderer->Draw(list);
+    const Image32 img = renderer->ReadPixels();
+    EXPECT_EQ(PixelAt(img, 3, 16), (Color32{255, 0, 0, 255}));   // lower left
+    EXPECT_EQ(PixelAt(img, 16, 16), (Color32{0, 255, 0, 255}));  // lower right
+    EXPECT_EQ(PixelAt(img, 16, 3), (Color32{0, 0, 255, 255}));   // upper right
+    EXPECT_EQ(renderer->CachedTextureCount(), 1u);
+
+    // A change after Apply() reaches the screen on the next draw.
+    tex->SetPixel(0, 0, {0, 0, 0, 1});
+    tex->Apply();
+    renderer->Draw(list);
+    EXPECT_EQ(PixelAt(renderer->ReadPixels(), 3, 16), (Color32{0, 0, 0, 255}));
+}
+
+TEST(Renderer, TintAndAlphaBlendOverTheBackground) {
+    auto renderer = Renderer::Headless(10, 10);
+    ASSERT_NE(renderer, nullptr);
+    DrawList list;
+    list.PushAlpha(0.5f);
+    list.AddQuad(nullptr, Square, SquareUv, Color{1, 1, 1, 1});
+    renderer->Clear(Color::Black());
+    renderer->Draw(list);
+    const Color32 c = PixelAt(renderer->ReadPixels(), 5, 5);
+    EXPECT_NEAR(c.r, 128, 2);
+    EXPECT_NEAR(c.g, 128, 2);
+}
+
+TEST(Png, ScreenshotRoundTrips) {
+    auto renderer = Renderer::Headless(8, 6);
+    ASSERT_NE(renderer, nullptr);
+    renderer->Clear(Color{0, 1, 0, 1});
+    const auto path = (std::filesystem::temp_directory_path() / "zc_gfx_test_shot.png").string();
+    std::string error;
+    ASSERT_TRUE(renderer->Screenshot(path, &error)) << error;
+    Image32 back;
+    ASSERT_TRUE(ReadPng(path, back, &error)) << error;
+    EXPECT_EQ(back.width, 8);
+    EXPECT_EQ(back.height, 6);
+    EXPECT_EQ(PixelAt(back, 7, 5), (Color32{0, 255, 0, 255}));
+    std::remove(path.c_str());
+    EXPECT_FALSE(WritePng("/nonexistent-dir/x.png", back, &error));
+}
+
+}  // namespace
+}  // namespace ZimbryCards::Platform
