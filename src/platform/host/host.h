@@ -1,0 +1,87 @@
+#pragma once
+// The application host. Frame() runs exactly one frame in a fixed order and returns:
+//   poll events -> advance unscaled time -> dispatch pointer events -> Update ->
+//   routines -> LateUpdate -> canvas scalers -> layout -> draw list + render ->
+//   present -> sweep destroyed nodes.
+// The desktop loops on it, tests call it directly. Two implementations: SdlHost (window)
+// and HeadlessHost (virtual screen, manual clock).
+
+#include <memory>
+#include <vector>
+
+#include "platform/host/frame_renderer.h"
+#include "platform/host/host_event.h"
+#include "platform/host/screen.h"
+#include "platform/scene/scene.h"
+
+namespace ZimbryCards::Platform {
+
+// Receives the frame's pointer samples; the event system implements it.
+class IPointerDispatcher {
+public:
+    virtual ~IPointerDispatcher() = default;
+    virtual void Dispatch(Scene& scene, const std::vector<HostEvent>& events) = 0;
+};
+
+// Solves the layout of every canvas; the layout system implements it.
+class ILayoutPass {
+public:
+    virtual ~ILayoutPass() = default;
+    virtual void Run(Scene& scene) = 0;
+};
+
+class Host {
+public:
+    Host();
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+    virtual ~Host();
+
+    // Runs one frame.
+    void Frame();
+    Scene& GetScene() { return *_scene; }
+    virtual ScreenInfo Screen() const = 0;
+    const FrameClock& Clock() const { return _scene->Clock(); }
+
+    // Frames per second the host aims at (0 = as fast as possible).
+    int TargetFrameRate() const { return _targetFrameRate; }
+    void SetTargetFrameRate(int fps) { _targetFrameRate = fps; }
+    // True on a phone or tablet.
+    virtual bool IsMobilePlatform() const { return false; }
+    // Locks the screen to portrait (phones only).
+    virtual void LockPortrait() {}
+    // Built with debugging on (the editor flag of the original engine maps here too).
+    static bool IsEditorOrDebugBuild();
+
+    // Set once a quit notification was seen; the main loop stops.
+    bool QuitRequested() const { return _quitRequested; }
+    void RequestQuit() { _quitRequested = true; }
+
+    // Plug-ins of the frame; null ones are skipped. Not owned.
+    void SetRenderer(IFrameRenderer* renderer) { _renderer = renderer; }
+    void SetPointerDispatcher(IPointerDispatcher* d) { _pointer = d; }
+    void SetLayoutPass(ILayoutPass* l) { _layout = l; }
+    IFrameRenderer* Renderer() const { return _renderer; }
+
+protected:
+    // Appends the events that arrived since the last frame.
+    virtual void PollEvents(std::vector<HostEvent>& out) = 0;
+    // Unscaled seconds since launch, read once per frame.
+    virtual double ReadClock() = 0;
+    // Called after present, for pacing to the target frame rate.
+    virtual void EndFrame() {}
+
+private:
+    void Deliver(const HostEvent& e);
+
+    std::unique_ptr<Scene> _scene;
+    std::vector<HostEvent> _events;
+    IFrameRenderer* _renderer = nullptr;
+    IPointerDispatcher* _pointer = nullptr;
+    ILayoutPass* _layout = nullptr;
+    int _targetFrameRate = 60;
+    bool _quitRequested = false;
+    bool _started = false;
+};
+
+}  // namespace ZimbryCards::Platform

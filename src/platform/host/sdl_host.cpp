@@ -1,0 +1,135 @@
+#include "platform/host/sdl_host.h"
+
+#include <SDL.h>
+
+#include "core/base/errors.h"
+
+namespace ZimbryCards::Platform {
+
+SdlHost::SdlHost(const std::string& title, int width, int height) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
+        throw Core::Error(std::string("SDL : ") + SDL_GetError());
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!_window) throw Core::Error(std::string("SDL : ") + SDL_GetError());
+    _start = SDL_GetPerformanceCounter();
+    _frameStart = _start;
+}
+
+SdlHost::~SdlHost() {
+    GetScene().Clear();
+    if (_window) SDL_DestroyWindow(_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+}
+
+ScreenInfo SdlHost::Screen() const {
+    int w = 0, h = 0;
+    if (SDL_Renderer* r = SDL_GetRenderer(_window); r && SDL_GetRendererOutputSize(r, &w, &h) == 0) {
+    } else {
+        SDL_GetWindowSizeInPixels(_window, &w, &h);
+    }
+    ScreenInfo s;
+    s.width = w;
+    s.height = h;
+    s.safeArea = Rect{0, 0, static_cast<float>(w), static_cast<float>(h)};
+    return s;
+}
+
+// Window coordinates (points, top-left origin) to drawable pixels from the lower left.
+Vec2 SdlHost::ToScreen(float x, float y) const {
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(_window, &ww, &wh);
+    const ScreenInfo s = Screen();
+    const float sx = ww > 0 ? static_cast<float>(s.width) / ww : 1.0f;
+    const float sy = wh > 0 ? static_cast<float>(s.height) / wh : 1.0f;
+    return {x * sx, static_cast<float>(s.height) - y * sy};
+}
+
+void SdlHost::PollEvents(std::vector<HostEvent>& out) {
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev)) {
+        HostEvent e;
+        switch (ev.type) {
+            case SDL_QUIT:
+            case SDL_APP_TERMINATING:
+                e.kind = HostEvent::Kind::Quit;
+                out.push_back(e);
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+            case SDL_APP_DIDENTERFOREGROUND:
+                e.kind = HostEvent::Kind::Pause;
+                e.flag = ev.type == SDL_APP_WILLENTERBACKGROUND;
+                out.push_back(e);
+                break;
+            case SDL_WINDOWEVENT:
+                if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    e.kind = HostEvent::Kind::Focus;
+                    e.flag = ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+                    out.push_back(e);
+                } else if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    e.kind = HostEvent::Kind::Resize;
+                    out.push_back(e);
+                }
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT) break;
+                _mouseDown = ev.type == SDL_MOUSEBUTTONDOWN;
+                e.kind = HostEvent::Kind::Pointer;
+                e.pointer = {-1, _mouseDown ? PointerPhase::Down : PointerPhase::Up,
+                             ToScreen(static_cast<float>(ev.button.x), static_cast<float>(ev.button.y))};
+                out.push_back(e);
+                break;
+            case SDL_MOUSEMOTION:
+                if (ev.motion.which == SDL_TOUCH_MOUSEID) break;
+                e.kind = HostEvent::Kind::Pointer;
+                e.pointer = {-1, PointerPhase::Move,
+                             ToScreen(static_cast<float>(ev.motion.x), static_cast<float>(ev.motion.y))};
+                out.push_back(e);
+                break;
+            case SDL_MOUSEWHEEL: {
+                int mx = 0, my = 0;
+                SDL_GetMouseState(&mx, &my);
+                e.kind = HostEvent::Kind::Wheel;
+                e.pointer = {-1, PointerPhase::Move, ToScreen(static_cast<float>(mx), static_cast<float>(my))};
+                e.wheel = {ev.wheel.preciseX, ev.wheel.preciseY};
+                out.push_back(e);
+                break;
+            }
+            case SDL_FINGERDOWN:
+            case SDL_FINGERUP:
+            case SDL_FINGERMOTION: {
+                const ScreenInfo s = Screen();
+                e.kind = HostEvent::Kind::Pointer;
+                const PointerPhase phase = ev.type == SDL_FINGERDOWN ? PointerPhase::Down
+                                           : ev.type == SDL_FINGERUP ? PointerPhase::Up
+                                                                     : PointerPhase::Move;
+                e.pointer = {static_cast<int>(ev.tfinger.fingerId & 0x7fffffff), phase,
+                             Vec2{ev.tfinger.x * s.width, (1 - ev.tfinger.y) * s.height}};
+                out.push_back(e);
+                break;
+            }
+            default:
+                break;
+        }
+    }
+}
+
+double SdlHost::ReadClock() {
+    return static_cast<double>(SDL_GetPerformanceCounter() - _start) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void SdlHost::EndFrame() {
+    const int fps = TargetFrameRate();
+    const uint64_t now = SDL_GetPerformanceCounter();
+    if (fps > 0) {
+        const double spent = static_cast<double>(now - _frameStart) / static_cast<double>(SDL_GetPerformanceFrequency());
+        const double budget = 1.0 / fps;
+        if (spent < budget) SDL_Delay(static_cast<uint32_t>((budget - spent) * 1000.0));
+    }
+    _frameStart = SDL_GetPerformanceCounter();
+}
+
+}  // namespace ZimbryCards::Platform

@@ -1,0 +1,44 @@
+#include "platform/scene/component.h"
+
+#include "platform/scene/scene.h"
+
+namespace ZimbryCards::Platform {
+
+NodeRef Component::NodeHandle() const { return NodeRef(_node); }
+
+Scene& Component::GetScene() const { return _node->GetScene(); }
+
+void Component::SetEnabled(bool enabled) {
+    if (_enabled == enabled) return;
+    _enabled = enabled;
+    RefreshLive();
+}
+
+bool Component::IsActiveAndEnabled() const { return _enabled && !_destroyed && _node->ActiveInHierarchy(); }
+
+void Component::RefreshLive() {
+    const bool want = IsActiveAndEnabled();
+    if (want == _live) return;
+    _live = want;
+    if (want)
+        OnEnable();
+    else
+        OnDisable();
+}
+
+void Component::Destroy() {
+    if (_destroyed) return;
+    _destroyed = true;
+    GetScene()._destroyedComponents.push_back(this);
+    GetScene().Routines().StopAll(this);
+}
+
+RoutineHandle Component::StartRoutine(Routine routine, NodeRef guard) {
+    return GetScene().Routines().Start(std::move(routine), this, guard);
+}
+
+void Component::StopRoutine(RoutineHandle handle) { GetScene().Routines().Stop(handle); }
+
+void Component::StopAllRoutines() { GetScene().Routines().StopAll(this); }
+
+}  // namespace ZimbryCards::Platform

@@ -1,0 +1,174 @@
+#include "platform/scene/scene.h"
+
+#include <algorithm>
+
+namespace ZimbryCards::Platform {
+
+NodeRef::NodeRef(const Node* node) {
+    if (!node) return;
+    _scene = node->_scene;
+    _index = node->_index;
+    _generation = node->_generation;
+}
+
+Node* NodeRef::Get() const { return _scene ? _scene->Resolve(_index, _generation) : nullptr; }
+
+Scene::Scene() = default;
+
+Scene::~Scene() { Clear(); }
+
+Node* Scene::Resolve(uint32_t index, uint32_t generation) const {
+    if (index >= _slots.size()) return nullptr;
+    const Slot& s = _slots[index];
+    if (s.generation != generation || !s.node || s.node->_destroyed) return nullptr;
+    return s.node.get();
+}
+
+Node& Scene::CreateNode(std::string name, Node* parent) {
+    if (parent && parent->_destroyed) parent = nullptr;
+    uint32_t index;
+    if (!_freeSlots.empty()) {
+        index = _freeSlots.back();
+        _freeSlots.pop_back();
+    } else {
+        index = static_cast<uint32_t>(_slots.size());
+        _slots.emplace_back();
+    }
+    Slot& slot = _slots[index];
+    slot.node.reset(new Node(*this, std::move(name), index, slot.generation));
+    Node* node = slot.node.get();
+    node->_parent = parent;
+    (parent ? parent->_children : _roots).push_back(node);
+    node->_activeInHierarchy = parent ? parent->_activeInHierarchy : true;
+    ++_liveNodes;
+    BumpTransformVersion();
+    return *node;
+}
+
+void Scene::MarkDestroyed(Node& node) {
+    node._destroyed = true;
+    --_liveNodes;
+    for (auto& c : node._components) _routines.StopAll(c.get());
+    for (Node* child : node._children) MarkDestroyed(*child);
+}
+
+void Scene::Destroy(Node& node) {
+    if (node._destroyed) return;
+    node.DetachFromParent();
+    MarkDestroyed(node);
+    _destroyedRoots.push_back(&node);
+    _routines.StopOrphans();
+    BumpTransformVersion();
+}
+
+void Scene::Free(Node& node) {
+    // Children first is not needed by any hook; parents go first, like the marking.
+    for (size_t i = 0; i < node._components.size(); ++i) {
+        Component& c = *node._components[i];
+        c.RefreshLive();
+        if (!c._destroyed) c._destroyed = true;
+        c.OnDestroy();
+    }
+    for (size_t i = 0; i < node._children.size(); ++i) Free(*node._children[i]);
+}
+
+void Scene::Sweep() {
+    if (_sweeping) return;
+    _sweeping = true;
+    // Hooks may destroy more; loop until nothing is pending.
+    while (!_destroyedRoots.empty() || !_destroyedComponents.empty()) {
+        std::vector<Component*> comps;
+        comps.swap(_destroyedComponents);
+        for (Component* c : comps) {
+            if (c->_node->_destroyed) continue;  // freed with its node below
+            c->RefreshLive();
+            c->OnDestroy();
+        }
+        std::vector<Node*> roots;
+        roots.swap(_destroyedRoots);
+        for (Node* r : roots) Free(*r);
+
+        // Nothing below refers to the dead anymore: drop them from the ordered list, then free.
+        auto dead = [](Component* c) { return c->_destroyed; };
+        _ordered.erase(std::remove_if(_ordered.begin(), _ordered.end(), dead), _ordered.end());
+        for (Component* c : comps) {
+            if (c->_node->_destroyed) continue;
+            auto& list = c->_node->_components;
+            if (c->AsGraphic() == c->_node->_graphic) c->_node->_graphic = nullptr;
+            list.erase(std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; }));
+        }
+        std::vector<Node*> all;
+        for (Node* r : roots) {
+            all.push_back(r);
+            for (size_t i = 0; i < all.size(); ++i)
+                for (Node* ch : all[i]->_children) all.push_back(ch);
+        }
+        for (Node* n : all) {
+            Slot& slot = _slots[n->_index];
+            ++slot.generation;
+            _freeSlots.push_back(n->_index);
+        }
+        // Children are owned by their slots; reset after the walk above has finished.
+        for (Node* n : all) _slots[n->_index].node.reset();
+    }
+    _canvasRoots.erase(std::remove_if(_canvasRoots.begin(), _canvasRoots.end(),
+                                      [](const NodeRef& r) { return !r.Get(); }),
+                       _canvasRoots.end());
+    _sweeping = false;
+}
+
+void Scene::Clear() {
+    while (!_roots.empty()) {
+        const std::vector<Node*> roots = _roots;
+        for (Node* r : roots) Destroy(*r);
+        Sweep();
+    }
+    Sweep();
+}
+
+void Scene::RunUpdate() {
+    const size_t n = _ordered.size();
+    for (size_t i = 0; i < n; ++i)
+        if (_ordered[i]->IsActiveAndEnabled()) _ordered[i]->Update();
+}
+
+void Scene::RunLateUpdate() {
+    const size_t n = _ordered.size();
+    for (size_t i = 0; i < n; ++i)
+        if (_ordered[i]->IsActiveAndEnabled()) _ordered[i]->LateUpdate();
+}
+
+void Scene::ForEachLiveComponent(const std::function<void(Component&)>& f) {
+    const size_t n = _ordered.size();
+    for (size_t i = 0; i < n; ++i)
+        if (_ordered[i]->IsActiveAndEnabled()) f(*_ordered[i]);
+}
+
+void Scene::BroadcastPause(bool paused) {
+    ForEachLiveComponent([paused](Component& c) { c.OnApplicationPause(paused); });
+}
+
+void Scene::BroadcastFocus(bool focused) {
+    ForEachLiveComponent([focused](Component& c) { c.OnApplicationFocus(focused); });
+}
+
+void Scene::BroadcastQuit() {
+    ForEachLiveComponent([](Component& c) { c.OnApplicationQuit(); });
+}
+
+void Scene::SetClock(const FrameClock& clock) {
+    _clock = clock;
+    _routines.SetNow(clock.frame, clock.time);
+}
+
+void Scene::RegisterCanvasRoot(Node& node) {
+    NodeRef ref(&node);
+    if (std::find(_canvasRoots.begin(), _canvasRoots.end(), ref) == _canvasRoots.end()) _canvasRoots.push_back(ref);
+}
+
+void Scene::UnregisterCanvasRoot(Node& node) {
+    NodeRef ref(&node);
+    _canvasRoots.erase(std::remove(_canvasRoots.begin(), _canvasRoots.end(), ref), _canvasRoots.end());
+}
+
+}  // namespace ZimbryCards::Platform

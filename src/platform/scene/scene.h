@@ -1,0 +1,97 @@
+#pragma once
+// The scene: owns every node in a slot map, runs the per-frame component hooks in creation
+// order, holds the routine scheduler and sweeps destroyed nodes at the end of the frame.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/host/screen.h"
+#include "platform/routine/scheduler.h"
+#include "platform/scene/frame_clock.h"
+#include "platform/scene/node.h"
+
+namespace ZimbryCards::Platform {
+
+class Scene {
+public:
+    Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+    // Destroys every node, running their disable and destroy hooks.
+    ~Scene();
+
+    // A new active node, last child of parent (or the last root when parent is null).
+    Node& CreateNode(std::string name, Node* parent = nullptr);
+    // Marks the subtree destroyed at once (it leaves the tree, its routines stop);
+    // hooks run and memory is freed by Sweep. Safe from inside the node's own handlers.
+    void Destroy(Node& node);
+    // Runs OnDisable / OnDestroy of everything destroyed and frees it.
+    void Sweep();
+    // Destroys everything now (hooks included).
+    void Clear();
+
+    // Top-level nodes in creation order.
+    const std::vector<Node*>& Roots() const { return _roots; }
+    // A node by its path of names from a root ("Zimbry Cards/Interface/Fenêtres").
+    Node* Find(std::string_view path) const;
+    size_t LiveNodeCount() const { return _liveNodes; }
+
+    // Per-frame hooks, in component creation order.
+    void RunUpdate();
+    void RunLateUpdate();
+    void BroadcastPause(bool paused);
+    void BroadcastFocus(bool focused);
+    void BroadcastQuit();
+    // Visits every live, active and enabled component in creation order.
+    void ForEachLiveComponent(const std::function<void(Component&)>& f);
+
+    RoutineScheduler& Routines() { return _routines; }
+    const FrameClock& Clock() const { return _clock; }
+    void SetClock(const FrameClock& clock);
+    // The screen of the current frame (set by the host).
+    const ScreenInfo& Screen() const { return _screen; }
+    void SetScreen(const ScreenInfo& screen) { _screen = screen; }
+
+    // Canvas roots in registration order (drawn, laid out and hit-tested in that order).
+    const std::vector<NodeRef>& CanvasRoots() const { return _canvasRoots; }
+    void RegisterCanvasRoot(Node& node);
+    void UnregisterCanvasRoot(Node& node);
+
+    // Bumped by every change of placement; rects cache their results against it.
+    uint64_t TransformVersion() const { return _transformVersion; }
+    void BumpTransformVersion() { ++_transformVersion; }
+
+private:
+    friend class Node;
+    friend class NodeRef;
+    friend class Component;
+    struct Slot {
+        std::unique_ptr<Node> node;
+        uint32_t generation = 1;
+    };
+    Node* Resolve(uint32_t index, uint32_t generation) const;
+    void RegisterComponent(Component& c) { _ordered.push_back(&c); }
+    void MarkDestroyed(Node& node);
+    void StopRoutinesOf(Node& node);
+    void Free(Node& node);
+
+    std::vector<Slot> _slots;
+    std::vector<uint32_t> _freeSlots;
+    std::vector<Node*> _roots;
+    std::vector<Component*> _ordered;         // every component ever added and not yet freed
+    std::vector<Node*> _destroyedRoots;       // subtrees waiting for the sweep
+    std::vector<Component*> _destroyedComponents;
+    std::vector<NodeRef> _canvasRoots;
+    RoutineScheduler _routines;
+    FrameClock _clock;
+    ScreenInfo _screen;
+    uint64_t _transformVersion = 1;
+    size_t _liveNodes = 0;
+    bool _sweeping = false;
+};
+
+}  // namespace ZimbryCards::Platform
