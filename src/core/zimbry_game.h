@@ -105,7 +105,77 @@ public:
 
     // Mini-game rewards, recycling and alchemy.
 
+    // Energy for a score between the game's two rewards: the score is clamped to [0, 1] (NaN
+    // counts as 0) and the result rounded half away from zero.
+    int MiniGameEnergy(MiniGame game, double score) const;
+    // Extra energy for good actions, capped.
+    int MiniGameActionBonus(int goodActions) const;
+    // Pays and clears the pending mini-game within the daily allowance; the energy added, 0
+    // when no game is pending.
+    int CompleteMiniGame(PlayerState& player, double score, int goodActions);
+    void SkipMiniGame(PlayerState& player);
+    // Makes `game` the pending mini-game (development menu).
+    void ForcePendingMiniGame(PlayerState& player, MiniGame game);
+    // Recycling energy still allowed in the current day cycle; refreshes first.
+    int RecycleCapRemaining(PlayerState& player);
+    // Recycles one duplicate of that exact combination; the energy added. An unknown id raises
+    // KeyNotFoundError before anything is removed.
+    int Recycle(PlayerState& player, const std::string& cardId, Variant variant);
+    // Normal duplicates of the catalog cards of that rarity.
+    int RecyclableDuplicates(const PlayerState& player, Rarity rarity) const;
+    // What recycling every Normal duplicate would pay now, within the day's allowance.
+    int RecycleAllValue(PlayerState& player);
+    // Recycles Normal duplicates, lowest rarity first, until none is left or the allowance is
+    // used up; (cards recycled, energy gained).
+    std::pair<int, int> RecycleAll(PlayerState& player);
+    // Alchemy points of a recipe (negative counts are worth nothing).
+    int RecipePoints(const Recipe& recipe) const;
+    // Points needed to craft the target.
+    int CraftCost(const std::string& targetCardId) const;
+    // The variant-chance multiplier the sacrifice gives, capped.
+    double RecipeBoost(const Recipe& recipe) const;
+    // A crafted card's chance of one base variant under a boost, capped.
+    double CraftVariantChance(Variant badge, double boost) const;
+    // Every count is within the player's Normal duplicates and the points cover the cost.
+    bool CanCraft(const PlayerState& player, const std::string& targetCardId, const Recipe& recipe) const;
+    // Adds up to `count` free Normal duplicates of that rarity, one at a time to the card with
+    // the most free ones (smallest id among equals); the copies added.
+    int AddToRecipe(const PlayerState& player, Recipe& recipe, Rarity rarity, int count) const;
+    // Takes up to `count` copies of that rarity out, from the largest entry first.
+    void RemoveFromRecipe(Recipe& recipe, Rarity rarity, int count) const;
+    // The lowest rarities first, one copy at a time, until the cost is reached; nothing when the
+    // duplicates cannot cover it.
+    std::optional<Recipe> CheapestRecipe(const PlayerState& player, const std::string& targetCardId) const;
+    // Sacrifices the recipe and adds the target with its nine variant draws; nothing (and no
+    // draw) when CanCraft refuses. `completedSeries` receives the series the craft completed.
+    std::optional<PulledCard> Craft(PlayerState& player, const std::string& targetCardId, const Recipe& recipe,
+                                    std::vector<const SeriesDefinition*>& completedSeries);
+
     // Looks, showcase and registry progress.
+
+    // The chance of a combination: the product of its base variants' chances; lower is rarer.
+    double LookChance(Variant variant) const;
+    // One side of the card sheet (plain or shiny): its base, the base with each other visible
+    // finish, and every owned combination of that side; most common first.
+    std::vector<CardLook> Looks(const PlayerState& player, const std::string& cardId, bool shiny) const;
+    // Normal, every owned combination and a locked look per visible badge not yet unlocked;
+    // most common first.
+    std::vector<CardLook> Looks(const PlayerState& player, const std::string& cardId) const;
+    // The rarest owned combination holding every bit of `mustHave` (Normal filters nothing) and
+    // none of `mustNotHave`; Normal when there is none.
+    Variant RarestLook(const PlayerState& player, const std::string& cardId, std::optional<Variant> mustHave,
+                       Variant mustNotHave) const;
+    // Pins an owned look to a place, moving it when it was pinned elsewhere; false when refused.
+    bool PinToShowcase(PlayerState& player, int slot, const std::string& cardId, Variant variant);
+    void ClearShowcaseSlot(PlayerState& player, int slot);
+    // Swaps two places, or moves a look into an empty one; false when refused.
+    bool SwapShowcaseSlots(PlayerState& player, int a, int b);
+    // The series' cards the player owns.
+    int SeriesProgress(const PlayerState& player, const SeriesDefinition& series) const;
+    // The registry totals over the catalog.
+    RegistryProgress Progress(const PlayerState& player) const;
+    // The badge book for this player.
+    std::vector<Badge> Badges(const PlayerState& player) const;
 
 private:
     std::optional<Variant> SheetRoll();
