@@ -18,7 +18,8 @@ void GameConfig::CheckOdds(const RarityOdds& odds, const std::string& name) {
         if (p < 0) Fail(name + " contient une probabilité négative.");
         sum += p;
     }
-    if (std::abs(sum - 1) > 1e-9) Fail(Format("{0} doit totaliser 1 (actuellement {1}).", name, sum));
+    // Fifteen significant digits keep the message readable ("0.999", not "0.9990000000000001").
+    if (std::abs(sum - 1) > 1e-9) Fail(Format("{0} doit totaliser 1 (actuellement {1:G15}).", name, sum));
 }
 
 void GameConfig::Validate() const {
