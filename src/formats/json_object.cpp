@@ -166,6 +166,18 @@ std::span<const JsonValue> JsonObject::GetList(std::string_view key, std::span<c
     return GetList(key);
 }
 
+JsonArray& JsonObject::GetList(std::string_view key) {
+    JsonValue* v = Find(key);
+    JsonArray* list = v == nullptr ? nullptr : v->AsArray();
+    if (list == nullptr) throw Missing(key, "tableau");
+    return *list;
+}
+
+std::span<JsonValue> JsonObject::GetList(std::string_view key, std::span<JsonValue> fallback) {
+    if (!Has(key)) return fallback;
+    return GetList(key);
+}
+
 JsonObject& JsonObject::GetObject(std::string_view key) {
     JsonValue* v = Find(key);
     JsonObject* child = v == nullptr ? nullptr : v->AsObject();

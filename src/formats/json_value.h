@@ -33,7 +33,7 @@ public:
 
     // The name of the object in error messages ("" by default).
     const std::string& Context() const { return _context; }
-    void Context(std::string value) { _context = std::move(value); }
+    void SetContext(std::string value) { _context = std::move(value); }
 
     size_t Count() const;
     // Sets the member: appended when new, replaced in place when the key exists.
@@ -60,8 +60,10 @@ public:
     // A date text in the invariant culture, converted to UTC.
     UtcTime GetDate(std::string_view key) const;
     const JsonArray& GetList(std::string_view key) const;
+    JsonArray& GetList(std::string_view key);
     // The list, or the fallback when the key is absent or null.
     std::span<const JsonValue> GetList(std::string_view key, std::span<const JsonValue> fallback) const;
+    std::span<JsonValue> GetList(std::string_view key, std::span<JsonValue> fallback);
     // The child object; an unnamed child gets the Context "<this context> > key" (or "key").
     JsonObject& GetObject(std::string_view key);
 

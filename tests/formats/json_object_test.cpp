@@ -23,7 +23,7 @@ JsonObject Sample() {
         "min": -2147483648, "minPlusOne": -2147483647, "nul": null, "yes": true, "list": [1],
         "child": {"x": 1}, "date": "2024-05-06T07:08:09.123Z", "offset": "2024-05-06T07:08:09+02:00"
     })");
-    o.Context("sauvegarde");
+    o.SetContext("sauvegarde");
     return o;
 }
 
@@ -74,7 +74,7 @@ TEST(JsonObject, TypedGettersNameTheirType) {
 TEST(JsonObject, GetObjectNamesTheChildOnce) {
     JsonObject o = Sample();
     EXPECT_EQ(o.GetObject("child").Context(), "sauvegarde > child");
-    o.Context("renamed");
+    o.SetContext("renamed");
     EXPECT_EQ(o.GetObject("child").Context(), "sauvegarde > child");
 
     JsonObject root = Json::ParseObject(R"({"energie": {"actuelle": "x"}})");
