@@ -8,6 +8,7 @@ void HeadlessHost::SetScreenSize(int width, int height) {
     _screen.width = width;
     _screen.height = height;
     _screen.safeArea = Rect{0, 0, static_cast<float>(width), static_cast<float>(height)};
+    GetScene().SetScreen(_screen);
 }
 
 void HeadlessHost::Step(double dt) {

@@ -1,5 +1,7 @@
 #include "platform/host/host.h"
 
+#include "platform/system/app_info.h"
+#include "platform/system/time.h"
 #include "platform/ui/canvas_scaler.h"
 
 namespace ZimbryCards::Platform {
@@ -8,13 +10,9 @@ Host::Host() : _scene(std::make_unique<Scene>()) {}
 
 Host::~Host() = default;
 
-bool Host::IsEditorOrDebugBuild() {
-#ifdef NDEBUG
-    return false;
-#else
-    return true;
-#endif
-}
+bool Host::IsMobilePlatform() const { return Platform::IsMobilePlatform(); }
+
+bool Host::IsEditorOrDebugBuild() { return Platform::IsEditorOrDebugBuild(); }
 
 void Host::Deliver(const HostEvent& e) {
     switch (e.kind) {
@@ -39,14 +37,12 @@ void Host::Frame() {
 
     FrameClock clock = scene.Clock();
     const double now = ReadClock();
-    if (_started) {
-        ++clock.frame;
-        clock.delta = now - clock.time;
-        if (clock.delta < 0) clock.delta = 0;
-    }
+    // Frame 0 is the set-up before the first Frame(): routines started then resume in frame 1.
+    ++clock.frame;
+    clock.delta = now > clock.time ? now - clock.time : 0;
     clock.time = now;
-    _started = true;
     scene.SetClock(clock);
+    Time::AdvanceFrame(clock.delta);
 
     if (_pointer) _pointer->Dispatch(scene, _events);
     scene.RunUpdate();

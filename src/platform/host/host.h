@@ -47,7 +47,7 @@ public:
     int TargetFrameRate() const { return _targetFrameRate; }
     void SetTargetFrameRate(int fps) { _targetFrameRate = fps; }
     // True on a phone or tablet.
-    virtual bool IsMobilePlatform() const { return false; }
+    virtual bool IsMobilePlatform() const;
     // Locks the screen to portrait (phones only).
     virtual void LockPortrait() {}
     // Built with debugging on (the editor flag of the original engine maps here too).
@@ -81,7 +81,6 @@ private:
     ILayoutPass* _layout = nullptr;
     int _targetFrameRate = 60;
     bool _quitRequested = false;
-    bool _started = false;
 };
 
 }  // namespace ZimbryCards::Platform

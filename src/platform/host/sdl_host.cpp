@@ -16,6 +16,7 @@ SdlHost::SdlHost(const std::string& title, int width, int height) {
     if (!_window) throw Core::Error(std::string("SDL : ") + SDL_GetError());
     _start = SDL_GetPerformanceCounter();
     _frameStart = _start;
+    GetScene().SetScreen(Screen());
 }
 
 SdlHost::~SdlHost() {

@@ -1,10 +1,10 @@
 #include "platform/routine/scheduler.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <exception>
 
 #include "platform/scene/node.h"
+#include "platform/system/log.h"
 
 namespace ZimbryCards::Platform {
 
@@ -25,11 +25,19 @@ struct RoutineScheduler::Entry {
 
 bool RoutineHandle::IsRunning() const { return scheduler && scheduler->IsRunning(id); }
 
+namespace {
+// Frees a coroutine frame and a child it handed over but that was never adopted.
+void DestroyFrame(Routine::Handle h) {
+    if (auto child = std::exchange(h.promise().child, {})) DestroyFrame(child);
+    h.destroy();
+}
+}  // namespace
+
 RoutineScheduler::RoutineScheduler() = default;
 
 RoutineScheduler::~RoutineScheduler() {
     for (auto& e : _entries)
-        if (!e->finished && e->h) e->h.destroy();
+        if (!e->finished && e->h) DestroyFrame(e->h);
 }
 
 RoutineScheduler::Entry* RoutineScheduler::Find(uint64_t id) const {
@@ -120,7 +128,7 @@ void RoutineScheduler::Report(std::exception_ptr error) {
     if (_errorSink)
         _errorSink(message);
     else
-        std::fprintf(stderr, "[erreur] %s\n", message.c_str());
+        Log::Error(message);
 }
 
 void RoutineScheduler::Finish(Entry& e) {
@@ -157,7 +165,7 @@ void RoutineScheduler::Kill(Entry& e) {
     if (Entry* c = Find(e.child)) Kill(*c);
     e.finished = true;
     if (e.h) {
-        e.h.destroy();
+        DestroyFrame(e.h);
         e.h = {};
     }
     // Whoever waited on it goes on rather than waiting forever.

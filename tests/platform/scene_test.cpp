@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/scene/scene.h"
+
+using namespace ZimbryCards::Platform;
+
+namespace {
+
+// Records every hook into a shared journal.
+struct Probe : Component {
+    Probe(std::vector<std::string>& log, std::string tag) : log(log), tag(std::move(tag)) {}
+    std::vector<std::string>& log;
+    std::string tag;
+    void OnCreate() override { log.push_back(tag + ":create"); }
+    void OnEnable() override { log.push_back(tag + ":enable"); }
+    void OnDisable() override { log.push_back(tag + ":disable"); }
+    void OnDestroy() override { log.push_back(tag + ":destroy"); }
+    void Update() override { log.push_back(tag + ":update"); }
+    void LateUpdate() override { log.push_back(tag + ":late"); }
+};
+
+// Destroys a node (possibly its own) when updated, like a button closing its popup.
+struct Destroyer : Component {
+    NodeRef target;
+    bool fired = false;
+    void Update() override {
+        if (fired) return;
+        fired = true;
+        if (Node* n = target.Get()) n->Destroy();
+        // Still usable after the destroy: memory is freed at the sweep only.
+        GetNode().SetName(GetNode().Name() + " (fermé)");
+    }
+};
+
+TEST(Scene, HandlesGoNullAtDestroyAndSlotsAreReused) {
+    Scene scene;
+    Node& root = scene.CreateNode("Racine");
+    Node& child = scene.CreateNode("Enfant", &root);
+    Node& grandchild = scene.CreateNode("Petit", &child);
+    NodeRef c = child.Ref(), g = grandchild.Ref();
+
+    child.Destroy();
+    EXPECT_EQ(c.Get(), nullptr);
+    EXPECT_EQ(g.Get(), nullptr) << "the whole subtree dies at once";
+    EXPECT_EQ(root.ChildCount(), 0u);
+    EXPECT_EQ(scene.Find("Racine/Enfant"), nullptr);
+
+    scene.Sweep();
+    Node& fresh = scene.CreateNode("Neuf", &root);  // reuses a freed slot
+    EXPECT_EQ(c.Get(), nullptr) << "an old handle never sees the slot's new node";
+    EXPECT_EQ(g.Get(), nullptr);
+    EXPECT_EQ(fresh.Ref().Get(), &fresh);
+    EXPECT_TRUE(NodeRef().IsEmpty());
+    EXPECT_EQ(NodeRef().Get(), nullptr);
+}
+
+TEST(Scene, HookOrderAcrossLifecycle) {
+    std::vector<std::string> log;
+    Scene scene;
+    Node& n = scene.CreateNode("N");
+    n.Add<Probe>(log, "a");
+    n.Add<Probe>(log, "b");
+    scene.RunUpdate();
+    scene.RunLateUpdate();
+    n.SetActive(false);
+    scene.RunUpdate();  // inactive: nothing
+    n.SetActive(true);
+    n.Destroy();
+    scene.RunUpdate();  // destroyed: nothing, hooks wait for the sweep
+    EXPECT_EQ(log.back(), "b:enable");
+    scene.Sweep();
+    const std::vector<std::string> want = {
+        "a:create", "a:enable", "b:create", "b:enable", "a:update", "b:update", "a:late", "b:late",
+        "a:disable", "b:disable", "a:enable", "b:enable", "a:disable", "a:destroy", "b:disable", "b:destroy"};
+    EXPECT_EQ(log, want);
+}
+
+TEST(Scene, InactiveParentDisablesDescendants) {
+    std::vector<std::string> log;
+    Scene scene;
+    Node& a = scene.CreateNode("A");
+    Node& b = scene.CreateNode("B", &a);
+    b.Add<Probe>(log, "b");
+    b.SetActive(false);
+    a.SetActive(false);
+    b.SetActive(true);  // parent still off
+    EXPECT_FALSE(b.ActiveInHierarchy());
+    a.SetActive(true);
+    EXPECT_TRUE(b.ActiveInHierarchy());
+    EXPECT_EQ(log, (std::vector<std::string>{"b:create", "b:enable", "b:disable", "b:enable"}));
+}
+
+TEST(Scene, DestroyFromInsideOwnHandlerIsSafe) {
+    Scene scene;
+    Node& popup = scene.CreateNode("Fenêtre");
+    Node& button = scene.CreateNode("Bouton", &popup);
+    auto& d = button.Add<Destroyer>();
+    d.target = popup.Ref();
+    NodeRef self = button.Ref();
+    scene.RunUpdate();
+    EXPECT_EQ(self.Get(), nullptr);
+    scene.Sweep();
+    EXPECT_EQ(scene.LiveNodeCount(), 0u);
+    EXPECT_TRUE(scene.Roots().empty());
+}
+
+TEST(Scene, SiblingOrderAndFindByPath) {
+    Scene scene;
+    Node& root = scene.CreateNode("Interface");
+    Node& a = scene.CreateNode("A", &root);
+    Node& b = scene.CreateNode("B", &root);
+    Node& c = scene.CreateNode("C", &root);
+    c.SetAsFirstSibling();
+    a.SetSiblingIndex(99);
+    EXPECT_EQ(root.Children(), (std::vector<Node*>{&c, &b, &a}));
+    b.SetSiblingIndex(0);
+    EXPECT_EQ(b.SiblingIndex(), 0);
+
+    Node& slash = scene.CreateNode("1/2", &b);  // a label holding "/"
+    Node& deep = scene.CreateNode("Texte", &slash);
+    EXPECT_EQ(scene.Find("Interface/B/1/2/Texte"), &deep);
+    EXPECT_EQ(root.Find("B/1/2"), &slash);
+    EXPECT_EQ(scene.Find("Interface/B/1"), nullptr);
+    EXPECT_EQ(deep.Path(), "Interface/B/1/2/Texte");
+
+    deep.SetParent(&a);
+    EXPECT_EQ(scene.Find("Interface/A/Texte"), &deep);
+    EXPECT_THROW(root.SetParent(&deep), ZimbryCards::Core::InvalidOperationError);
+}
+
+TEST(Scene, ComponentsAddedDuringUpdateStartNextFrame) {
+    struct Spawner : Component {
+        std::vector<std::string>* log = nullptr;
+        void Update() override {
+            if (log->empty()) GetNode().Add<Probe>(*log, "late");
+        }
+    };
+    std::vector<std::string> log;
+    Scene scene;
+    scene.CreateNode("N").Add<Spawner>().log = &log;
+    scene.RunUpdate();
+    EXPECT_EQ(log, (std::vector<std::string>{"late:create", "late:enable"}));
+    scene.RunUpdate();
+    EXPECT_EQ(log.back(), "late:update");
+}
+
+TEST(Scene, ComponentDestroyAloneKeepsNode) {
+    std::vector<std::string> log;
+    Scene scene;
+    Node& n = scene.CreateNode("N");
+    auto& p = n.Add<Probe>(log, "p");
+    p.Destroy();
+    EXPECT_EQ(n.Get<Probe>(), nullptr);
+    scene.Sweep();
+    EXPECT_TRUE(n.Components().empty());
+    EXPECT_EQ(log.back(), "p:destroy");
+}
+
+}  // namespace
