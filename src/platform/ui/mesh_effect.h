@@ -1,0 +1,20 @@
+#pragma once
+// A component that rewrites its node's graphic mesh before drawing (shadow, outline), in
+// component order.
+
+#include "platform/scene/component.h"
+#include "platform/ui/mesh.h"
+
+namespace ZimbryCards::Platform {
+
+class MeshEffect : public Component {
+public:
+    virtual void ModifyMesh(Mesh& mesh) = 0;
+};
+
+// Appends to out a copy of quads moved by offset and recoloured; the copy's alpha is the colour's
+// alpha, times each quad's alpha when useGraphicAlpha.
+void AddTintedCopy(std::vector<MeshQuad>& out, const std::vector<MeshQuad>& quads, Vec2 offset, Color color,
+                   bool useGraphicAlpha);
+
+}  // namespace ZimbryCards::Platform

@@ -1,0 +1,38 @@
+#include "platform/ui/scene_renderer.h"
+
+namespace ZimbryCards::Platform {
+
+std::unique_ptr<SceneRenderer> SceneRenderer::ForWindow(SDL_Window* window) {
+    auto r = Renderer::ForWindow(window);
+    if (!r) return nullptr;
+    return std::unique_ptr<SceneRenderer>(new SceneRenderer(std::move(r), false));
+}
+
+std::unique_ptr<SceneRenderer> SceneRenderer::Headless(int width, int height) {
+    auto r = Renderer::Headless(width, height);
+    if (!r) return nullptr;
+    return std::unique_ptr<SceneRenderer>(new SceneRenderer(std::move(r), true));
+}
+
+void SceneRenderer::BuildDrawList(Scene& scene, const ScreenInfo& screen) {
+    if (_headless && screen.width > 0 && screen.height > 0) _renderer->Resize(screen.width, screen.height);
+    _walk.Build(scene, _list, _renderer->Height());
+}
+
+void SceneRenderer::RenderDrawList() {
+    _renderer->Clear(_clear);
+    _renderer->Draw(_list);
+}
+
+void SceneRenderer::Render(Scene& scene, const ScreenInfo& screen) {
+    BuildDrawList(scene, screen);
+    RenderDrawList();
+}
+
+void SceneRenderer::Present() { _renderer->Present(); }
+
+bool SceneRenderer::Screenshot(const std::string& path, std::string* error) const {
+    return _renderer->Screenshot(path, error);
+}
+
+}  // namespace ZimbryCards::Platform

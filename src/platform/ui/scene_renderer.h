@@ -1,0 +1,46 @@
+#pragma once
+// What the host draws each frame with: the draw walk over the scene's canvases, rendered by the
+// SDL renderer, in a window or headless (the output then follows the virtual screen's size).
+
+#include <memory>
+#include <string>
+
+#include "platform/gfx/renderer.h"
+#include "platform/host/frame_renderer.h"
+#include "platform/ui/draw_walk.h"
+
+namespace ZimbryCards::Platform {
+
+class SceneRenderer : public IFrameRenderer {
+public:
+    // Null when no renderer can be made for the window.
+    static std::unique_ptr<SceneRenderer> ForWindow(SDL_Window* window);
+    static std::unique_ptr<SceneRenderer> Headless(int width = 1080, int height = 1920);
+
+    // Builds the draw list (timed apart from rendering for benchmarks) and renders it.
+    void Render(Scene& scene, const ScreenInfo& screen) override;
+    void BuildDrawList(Scene& scene, const ScreenInfo& screen);
+    void RenderDrawList();
+    void Present() override;
+
+    // Writes the last rendered frame; false with the reason on failure.
+    bool Screenshot(const std::string& path, std::string* error = nullptr) const;
+    Image32 ReadPixels() const { return _renderer->ReadPixels(); }
+
+    Color ClearColor() const { return _clear; }
+    void SetClearColor(Color c) { _clear = c; }
+    const DrawList& List() const { return _list; }
+    Renderer& Backend() { return *_renderer; }
+
+private:
+    explicit SceneRenderer(std::unique_ptr<Renderer> renderer, bool headless)
+        : _renderer(std::move(renderer)), _headless(headless) {}
+
+    std::unique_ptr<Renderer> _renderer;
+    bool _headless;
+    DrawList _list;
+    DrawWalk _walk;
+    Color _clear = Color::Black();
+};
+
+}  // namespace ZimbryCards::Platform

@@ -1,0 +1,74 @@
+#pragma once
+// A text label: UTF-8 text laid out in the node's rect with our text layout, glyphs rasterised
+// at the on-screen pixel size. Reports its preferred width (longest line, unwrapped) and height
+// (wrapped at the current width) to layout.
+
+#include <string>
+
+#include "platform/text/text_layout.h"
+#include "platform/ui/graphic.h"
+
+namespace ZimbryCards::Platform {
+
+class Text : public Graphic {
+public:
+    Text();
+
+    const std::string& GetText() const { return _text; }
+    void SetText(std::string text) { _text = std::move(text); }
+    // Null: the built-in font.
+    const FontPtr& GetFont() const { return _settings.font; }
+    void SetFont(FontPtr font) { _settings.font = std::move(font); }
+    int FontSize() const { return _settings.fontSize; }
+    void SetFontSize(int size) { _settings.fontSize = size; }
+    FontStyle GetFontStyle() const { return _settings.style; }
+    void SetFontStyle(FontStyle style) { _settings.style = style; }
+    TextAnchor Alignment() const { return _settings.alignment; }
+    void SetAlignment(TextAnchor a) { _settings.alignment = a; }
+    // Horizontal: wrap at the rect width (default) or overflow.
+    bool Wrap() const { return _settings.wrap; }
+    void SetWrap(bool on) { _settings.wrap = on; }
+    // Vertical: overflow (default) or truncate the lines that do not fit.
+    bool Truncate() const { return _settings.truncate; }
+    void SetTruncate(bool on) { _settings.truncate = on; }
+    float LineSpacing() const { return _settings.lineSpacing; }
+    void SetLineSpacing(float s) { _settings.lineSpacing = s; }
+    // Off by default: "<" is then an ordinary character.
+    bool RichText() const { return _settings.richText; }
+    void SetRichText(bool on) { _settings.richText = on; }
+    bool BestFit() const { return _settings.bestFit; }
+    void SetBestFit(bool on) { _settings.bestFit = on; }
+    int MinSize() const { return _settings.minSize; }
+    int MaxSize() const { return _settings.maxSize; }
+    void SetBestFitRange(int minSize, int maxSize) {
+        _settings.minSize = minSize;
+        _settings.maxSize = maxSize;
+    }
+    const TextSettings& Settings() const { return _settings; }
+
+    // The layout of the last draw (or a fresh one at the canvas scale): size used, lines, extent.
+    const TextLayout& CurrentLayout();
+
+    void PopulateMesh(Mesh& mesh, const Rect& rect, float pixelsPerUnit) override;
+    float MinWidth() const override { return 0; }
+    float MinHeight() const override { return 0; }
+    float PreferredWidth() const override;
+    float PreferredHeight() const override;
+
+private:
+    const TextLayout& LayoutFor(Vec2 size, float pixelsPerUnit);
+
+    std::string _text;
+    TextSettings _settings;
+    // Cache of the last layout and its inputs.
+    std::string _laidText;
+    TextSettings _laidSettings;
+    Vec2 _laidSize{-1, -1};
+    float _laidScale = -1;
+    TextLayout _layout;
+    mutable std::string _prefText;
+    mutable TextSettings _prefSettings;
+    mutable float _prefScale = -1, _prefWidth = 0, _prefHeightFor = -1, _prefHeight = 0;
+};
+
+}  // namespace ZimbryCards::Platform
