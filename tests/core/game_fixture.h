@@ -3,11 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 
 #include "core/zimbry_game.h"
 #include "support/scripted_random.h"
 #include "support/settable_clock.h"
 #include "support/test_catalog.h"
+
+namespace ZimbryCards::Core {
+// Readable failure messages for times and durations.
+inline void PrintTo(const Duration& d, std::ostream* os) { *os << d.ticks << " ticks (" << d.TotalSeconds() << " s)"; }
+inline void PrintTo(const UtcTime& t, std::ostream* os) { *os << "tick " << t.ticks; }
+}  // namespace ZimbryCards::Core
 
 namespace ZimbryCards::Testing {
 
