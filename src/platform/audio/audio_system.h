@@ -1,0 +1,71 @@
+#pragma once
+// The application's audio output: one mixer fed to the SDL audio device. Without a device
+// (none available, or never opened) plays are still accepted and simply go unheard.
+#include "platform/audio/audio_clip.h"
+
+namespace ZimbryCards::Platform {
+
+class Mixer;
+
+class AudioSystem {
+public:
+    // Opens the default device at 44100 Hz; false (logged as a warning) when there is none.
+    static bool Open();
+    // Closes the device and forgets every voice.
+    static void Close();
+    static bool HasDevice();
+
+    // A new voice of the shared mixer.
+    static int AddVoice();
+    static void Play(int voice, ClipRef clip, float pitch);
+    static void Stop(int voice);
+    static bool IsPlaying(int voice);
+
+    // The global pause of all output: every voice freezes in place and continues on resume.
+    static void SetPaused(bool paused);
+    static bool IsPaused();
+
+    // Runs f on the mixer with the device locked (for tests and tools that pull samples).
+    template <typename F>
+    static void WithMixer(F&& f) {
+        Lock lock;
+        f(SharedMixer());
+    }
+
+private:
+    struct Lock {
+        Lock();
+        ~Lock();
+        Lock(const Lock&) = delete;
+        Lock& operator=(const Lock&) = delete;
+    };
+    static Mixer& SharedMixer();
+};
+
+// One source of sound on an object: a voice of the shared mixer with its pitch.
+class AudioSource {
+public:
+    AudioSource() : voice_(AudioSystem::AddVoice()) {}
+
+    float pitch = 1.0f;
+    // Plays the clip once at the current pitch.
+    void PlayOneShot(ClipRef clip) { AudioSystem::Play(voice_, std::move(clip), pitch); }
+    void Stop() { AudioSystem::Stop(voice_); }
+    bool IsPlaying() const { return AudioSystem::IsPlaying(voice_); }
+    int Voice() const { return voice_; }
+
+private:
+    int voice_;
+};
+
+// The listener the output is heard through. The desktop output needs nothing of it; the flag
+// keeps the "create one when none exists" step meaningful and testable.
+class AudioListener {
+public:
+    static bool Exists();
+    // Creates the listener when none exists; true when this call created it.
+    static bool EnsureExists();
+    static void Reset();
+};
+
+}  // namespace ZimbryCards::Platform
