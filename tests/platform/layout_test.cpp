@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/layout/aspect_ratio_fitter.h"
+#include "platform/layout/content_size_fitter.h"
+#include "platform/layout/grid_layout_group.h"
+#include "platform/layout/layout_element_component.h"
+#include "platform/layout/layout_system.h"
+#include "platform/layout/linear_layout_group.h"
+#include "platform/scene/scene.h"
+
+using namespace ZimbryCards::Platform;
+
+namespace {
+
+// Stands in for wrapped text: a run of fixed-width glyphs whose height is measured at the
+// width the node has when the vertical sweep asks.
+struct WrappedRun : Component, ILayoutElement {
+    float glyphs = 20, glyphWidth = 92, lineHeight = 50;
+    float lines = 0;
+    void CalculateLayoutInputVertical() override {
+        const float w = GetNode().Transform().Size().x;
+        lines = w > 0 ? std::ceil(glyphs * glyphWidth / w) : glyphs;
+    }
+    float PreferredWidth() const override { return glyphs * glyphWidth; }
+    float PreferredHeight() const override { return lines * lineHeight; }
+    ILayoutElement* AsLayoutElement() override { return this; }
+};
+
+// The child's rect in its parent's local space.
+Rect InParent(const Node& n) {
+    const Vec2 p = n.Transform().LocalPosition();
+    const Rect r = n.Transform().LocalRect();
+    return {p.x + r.x, p.y + r.y, r.width, r.height};
+}
+
+void ExpectRect(const Node& n, Rect want) {
+    const Rect got = InParent(n);
+    EXPECT_NEAR(got.x, want.x, 1e-2f) << n.Name();
+    EXPECT_NEAR(got.y, want.y, 1e-2f) << n.Name();
+    EXPECT_NEAR(got.width, want.width, 1e-2f) << n.Name();
+    EXPECT_NEAR(got.height, want.height, 1e-2f) << n.Name();
+}
+
+struct LayoutFixture : ::testing::Test {
+    Scene scene;
+    LayoutSystem layout;
+    Node& root = scene.CreateNode("Vue");
+    void SetUp() override { root.Transform().SetSizeDelta({1000, 1500}); }
+};
+
+// A scroll list's content: top-anchored, vertical group, height fitted to the preferred size.
+TEST_F(LayoutFixture, VerticalListWithWrappedTextGrowsItsRowInOnePass) {
+    Node& content = scene.CreateNode("Contenu", &root);
+    content.Transform().SetAnchors({0, 1}, {1, 1});
+    content.Transform().SetPivot({0.5f, 1});
+    content.Transform().SetSizeDelta({0, 0});
+    auto& group = content.Add<VerticalLayoutGroup>();
+    group.SetPadding({40, 40, 10, 80});
+    group.SetSpacing(16);
+    group.SetChildControlSize(true, true);
+    group.SetChildForceExpand(true, false);
+    content.Add<ContentSizeFitter>().SetVerticalFit(FitMode::PreferredSize);
+
+    Node& a = scene.CreateNode("Bouton", &content);
+    a.Add<LayoutElement>().SetPreferredHeight(130);
+    Node& b = scene.CreateNode("Astuce", &content);
+    b.Add<WrappedRun>();
+    Node& hidden = scene.CreateNode("Caché", &content);
+    hidden.Add<LayoutElement>().SetPreferredHeight(500);
+    hidden.SetActive(false);
+    Node& free = scene.CreateNode("Fermer", &content);
+    free.Add<LayoutElement>().SetIgnoreLayout(true);
+    Node& e = scene.CreateNode("Ligne", &content);
+    e.Add<LayoutElement>().SetMinHeight(54);
+
+    layout.Solve(root);
+    ExpectRect(content, {-500, 344, 1000, 406});
+    ExpectRect(a, {-460, -140, 920, 130});
+    ExpectRect(b, {-460, -256, 920, 100});  // 1840 units of text at 920 wide: two lines
+    ExpectRect(e, {-460, -326, 920, 54});
+    ExpectRect(free, {-50, -253, 100, 100});  // untouched: default size at the centre anchor
+
+    // Narrower: the text wraps to three lines and everything below moves down the same frame.
+    root.Transform().SetSizeDelta({700, 1500});
+    layout.Solve(root);
+    ExpectRect(b, {-310, -306, 620, 150});
+    EXPECT_NEAR(content.Transform().Size().y, 456, 1e-2f);
+}
+
+TEST_F(LayoutFixture, HorizontalStripMiddleLeftFitsItsWidth) {
+    root.Transform().SetSizeDelta({1000, 300});
+    Node& content = scene.CreateNode("Contenu", &root);
+    content.Transform().SetAnchors({0, 0}, {0, 1});
+    content.Transform().SetPivot({0, 0.5f});
+    content.Transform().SetSizeDelta({0, 0});
+    auto& group = content.Add<HorizontalLayoutGroup>();
+    group.SetPadding({10, 10, 6, 6});
+    group.SetSpacing(12);
+    group.SetChildAlignment(TextAnchor::MiddleLeft);
+    group.SetChildControlSize(true, true);
+    group.SetChildForceExpand(false, false);
+    content.Add<ContentSizeFitter>().SetHorizontalFit(FitMode::PreferredSize);
+
+    Node& card = scene.CreateNode("Cadre", &content);
+    auto& ce = card.Add<LayoutElement>();
+    ce.SetPreferredWidth(226);
+    ce.SetPreferredHeight(310);
+    scene.CreateNode("Inactif", &content).SetActive(false);
+    Node& small = scene.CreateNode("Petit", &content);
+    auto& se = small.Add<LayoutElement>();
+    se.SetPreferredWidth(100);
+    se.SetPreferredHeight(50);
+
+    layout.Solve(root);
+    ExpectRect(content, {-500, -150, 358, 300});
+    ExpectRect(card, {10, -144, 226, 288});  // taller than the strip: clamped to the inner height
+    ExpectRect(small, {248, -25, 100, 50});  // centred vertically
+}
+
+TEST_F(LayoutFixture, MainAxisSharesSurplusByFlexibleAndShrinksTowardMin) {
+    struct Case {
+        float width, minA, minB, flexA, flexB, wantA, wantB;
+    };
+    const Case cases[] = {
+        {1000, 0, 0, 1, 3, 300, 700},   // surplus 800 split 1:3 over preferred 100 each
+        {150, 50, 50, 0, 0, 75, 75},    // halfway between min and preferred
+        {80, 50, 50, 0, 0, 50, 50},     // below min: min
+        {1000, 0, 0, 0, 0, 100, 100},   // no flexible: preferred, block aligned
+    };
+    for (const Case& c : cases) {
+        Scene s;
+        Node& row = s.CreateNode("Rangée");
+        row.Transform().SetSizeDelta({c.width, 100});
+        auto& g = row.Add<HorizontalLayoutGroup>();
+        g.SetChildForceExpand(false, false);
+        Node* kids[2];
+        const float mins[2] = {c.minA, c.minB}, flex[2] = {c.flexA, c.flexB};
+        for (int i = 0; i < 2; ++i) {
+            kids[i] = &s.CreateNode("Enfant", &row);
+            auto& le = kids[i]->Add<LayoutElement>();
+            le.SetMinWidth(mins[i]);
+            le.SetPreferredWidth(100);
+            le.SetFlexibleWidth(flex[i]);
+        }
+        LayoutSystem().Solve(row);
+        EXPECT_NEAR(kids[0]->Transform().Size().x, c.wantA, 1e-2f) << c.width;
+        EXPECT_NEAR(kids[1]->Transform().Size().x, c.wantB, 1e-2f) << c.width;
+    }
+}
+
+TEST_F(LayoutFixture, GridFixedColumnsUpperCentre) {
+    struct Case {
+        int count;
+        int probe;
+        Rect want;
+        float height;
+    };
+    const Case cases[] = {
+        {6, 4, {-470, -318, 220, 308}, 636},  // second row, first column
+        {6, 1, {-230, 10, 220, 308}, 636},    // first row, second column
+        {2, 0, {-230, -154, 220, 308}, 308},  // a short row is centred as a block
+    };
+    for (const Case& c : cases) {
+        Scene s;
+        Node& parent = s.CreateNode("Vue");
+        parent.Transform().SetSizeDelta({1000, 1500});
+        Node& grid = s.CreateNode("Grille", &parent);
+        grid.Transform().SetSizeDelta({1000, 0});
+        auto& g = grid.Add<GridLayoutGroup>();
+        g.SetCellSize({220, 308});
+        g.SetSpacing({20, 20});
+        g.SetColumnCount(4);
+        g.SetChildAlignment(TextAnchor::UpperCenter);
+        grid.Add<ContentSizeFitter>().SetVerticalFit(FitMode::PreferredSize);
+        std::vector<Node*> cells;
+        for (int i = 0; i < c.count; ++i) cells.push_back(&s.CreateNode("Case", &grid));
+        LayoutSystem().Solve(parent);
+        EXPECT_NEAR(grid.Transform().Size().y, c.height, 1e-2f) << c.count;
+        ExpectRect(*cells[c.probe], c.want);
+    }
+}
+
+TEST_F(LayoutFixture, AspectRatioFitter) {
+    struct Case {
+        AspectMode mode;
+        Vec2 parent;
+        Vec2 want;
+    };
+    const Case cases[] = {
+        {AspectMode::FitInParent, {1000, 1000}, {714.2857f, 1000}},
+        {AspectMode::FitInParent, {1000, 2000}, {1000, 1400}},
+        {AspectMode::EnvelopeParent, {1000, 1000}, {1000, 1400}},
+    };
+    for (const Case& c : cases) {
+        Scene s;
+        Node& parent = s.CreateNode("Parent");
+        parent.Transform().SetSizeDelta(c.parent);
+        Node& card = s.CreateNode("Grande carte", &parent);
+        auto& f = card.Add<AspectRatioFitter>();
+        f.SetMode(c.mode);
+        f.SetAspectRatio(5.0f / 7.0f);
+        LayoutSystem().Solve(parent);
+        EXPECT_NEAR(card.Transform().Size().x, c.want.x, 1e-2f);
+        EXPECT_NEAR(card.Transform().Size().y, c.want.y, 1e-2f);
+        EXPECT_NEAR(card.Transform().LocalPosition().x, 0, 1e-3f) << "centred";
+    }
+}
+
+}  // namespace
