@@ -1,11 +1,21 @@
 // Pack opening. The number and order of draws on the random source is part of the contract:
 // every draw is its own statement, in the order the rules give.
 #include <algorithm>
+#include <climits>
 
 #include "core/base/errors.h"
 #include "core/zimbry_game.h"
 
 namespace ZimbryCards::Core {
+
+namespace {
+// Counters read from a save may hold any int; they stop at the maximum instead of overflowing.
+int Plus(int value, int amount) {
+    if (amount > 0 && value > INT_MAX - amount) return INT_MAX;
+    if (amount < 0 && value < INT_MIN - amount) return INT_MIN;
+    return value + amount;
+}
+}  // namespace
 
 std::optional<PackResult> ZimbryGame::TryBuyAndOpenPack(PlayerState& player) {
     Refresh(player);
@@ -61,9 +71,9 @@ PackResult ZimbryGame::OpenPack(PlayerState& player, bool interruptions) {
         anyLegendary = anyLegendary || card.Rarity() == Rarity::Legendary;
     }
 
-    player.SetPacksOpened(player.PacksOpened() + 1);
-    if (sheet) player.SetSheetPacksOpened(player.SheetPacksOpened() + 1);
-    player.SetPacksSinceLegendary(anyLegendary ? 0 : player.PacksSinceLegendary() + 1);
+    player.SetPacksOpened(Plus(player.PacksOpened(), 1));
+    if (sheet) player.SetSheetPacksOpened(Plus(player.SheetPacksOpened(), 1));
+    player.SetPacksSinceLegendary(anyLegendary ? 0 : Plus(player.PacksSinceLegendary(), 1));
 
     int gifted = 0;
     std::optional<MiniGame> miniGame;
@@ -85,7 +95,7 @@ std::vector<const SeriesDefinition*> ZimbryGame::ClaimCompletedSeries(PlayerStat
     }
     for (const SeriesDefinition* series : selected) {
         player.CompletedSeries().insert(series->Id());
-        player.SetBonusPacks(player.BonusPacks() + series->RewardPacks());
+        player.SetBonusPacks(Plus(player.BonusPacks(), series->RewardPacks()));
     }
     return selected;
 }
@@ -168,12 +178,12 @@ int ZimbryGame::GiftCountdown(PlayerState& player) {
     int n = player.PacksUntilAdOffer();
     if (n <= 0) {
         const IntRange range = _config.AdOfferEveryPacks;
-        const int drawn = _random.NextInt(range.Max - range.Min + 1);
-        n = range.Min + drawn;
+        const int drawn = _random.NextInt(Plus(range.Max - range.Min, 1));
+        n = Plus(range.Min, drawn);
     }
     player.SetPacksUntilAdOffer(n - 1);
     if (n != 1) return 0;
-    player.SetBonusPacks(player.BonusPacks() + _config.AdOfferRewardPacks);
+    player.SetBonusPacks(Plus(player.BonusPacks(), _config.AdOfferRewardPacks));
     return _config.AdOfferRewardPacks;
 }
 
@@ -182,8 +192,8 @@ std::optional<MiniGame> ZimbryGame::MiniGameCountdown(PlayerState& player) {
     int n = player.PacksUntilMiniGame();
     if (n <= 0) {
         const IntRange range = _config.MiniGameEveryPacks;
-        const int drawn = _random.NextInt(range.Max - range.Min + 1);
-        n = range.Min + drawn;
+        const int drawn = _random.NextInt(Plus(range.Max - range.Min, 1));
+        n = Plus(range.Min, drawn);
     }
     player.SetPacksUntilMiniGame(n - 1);
     if (n >= 2) return std::nullopt;

@@ -1,3 +1,4 @@
+#include <climits>
 #include <cmath>
 
 #include "core/base/errors.h"
@@ -375,4 +376,22 @@ TEST_F(Packs, BonusPacksAreCountedPacks) {
     EXPECT_EQ(player.BonusPacks(), 0);
     EXPECT_EQ(player.Energy().Current(), 0);
     EXPECT_EQ(player.PacksUntilAdOffer(), 3);
+}
+
+TEST_F(Packs, CountersFromASaveStopAtTheIntMaximum) {
+    catalog = MakeCatalog({{"c1", Rarity::Common}});
+    config.MiniGameRewards.Clear();
+    player.SetPacksOpened(INT_MAX);
+    player.SetPacksSinceLegendary(INT_MAX);
+    player.SetBonusPacks(INT_MAX);
+    player.SetPacksUntilAdOffer(1);
+    random.D(NoSheet);
+    for (int i = 0; i < 4; ++i) Slot(random, 0.1, 1, 0);
+    Slot(random, std::nullopt, 1, 0);
+    const PackResult pack = Game().OpenPack(player, true);
+    EXPECT_TRUE(pack.PityTriggered());
+    EXPECT_EQ(pack.GiftedPacks(), 1);
+    EXPECT_EQ(player.PacksOpened(), INT_MAX);
+    EXPECT_EQ(player.PacksSinceLegendary(), INT_MAX);
+    EXPECT_EQ(player.BonusPacks(), INT_MAX);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "core/base/errors.h"
 #include "core/collection.h"
 #include "core/daily_counters.h"
@@ -131,6 +133,8 @@ TEST(EnergyWallet, SpendAndBonus) {
         }
     }
     EXPECT_EQ(w.Current(), 5);
+    w.AddBonus(INT_MAX);  // stops at the maximum
+    EXPECT_EQ(w.Current(), INT_MAX);
 }
 
 TEST(DailyCounters, RollOverOnlyMovesForward) {
