@@ -1,0 +1,324 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/gfx/sprite.h"
+#include "platform/host/headless_host.h"
+#include "platform/scene/node.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/canvas_scaler.h"
+#include "platform/ui/image.h"
+#include "platform/ui/mask.h"
+#include "platform/ui/raw_image.h"
+#include "platform/ui/scene_renderer.h"
+#include "platform/ui/shadow.h"
+#include "platform/ui/text.h"
+
+namespace ZimbryCards::Platform {
+namespace {
+
+constexpr Color Red{1, 0, 0, 1};
+
+// The 12 x 12 cut-corner box: transparent where the distances to two edges add up to less than 2.
+SpritePtr BoxSprite() {
+    auto tex = Texture::Create(12, 12);
+    for (int y = 0; y < 12; ++y) {
+        for (int x = 0; x < 12; ++x) {
+            const bool cut = std::min(x, 11 - x) + std::min(y, 11 - y) < 2;
+            tex->SetPixel(x, y, cut ? Color::Clear() : Color::White());
+        }
+    }
+    tex->Apply();
+    return Sprite::Create(tex, 12.5f, Border{3, 3, 3, 3});
+}
+
+// A 200 x 200 screen and canvas at scale 1, centred: canvas point (0, 0) is pixel (100, 100).
+class DrawTest : public ::testing::Test {
+protected:
+    DrawTest() : host(200, 200), renderer(SceneRenderer::Headless(200, 200)) {
+        host.SetRenderer(renderer.get());
+        canvas = &scene().CreateNode("Interface");
+        canvas->Add<CanvasScaler>().SetReferenceResolution({200, 200});
+    }
+
+    Scene& scene() { return host.GetScene(); }
+
+    Node& Add(Node* parent, Vec2 position, Vec2 size, Color color, SpritePtr sprite = nullptr) {
+        Node& n = scene().CreateNode("Boîte", parent ? parent : canvas);
+        n.Transform().SetAnchoredPosition(position);
+        n.Transform().SetSizeDelta(size);
+        auto& image = n.Add<Image>();
+        image.SetColor(color);
+        image.SetSprite(std::move(sprite));
+        return n;
+    }
+
+    // Renders a frame and reads the pixel at (x, y) counted from the lower-left corner.
+    Color32 Pixel(int x, int y) {
+        if (!rendered) {
+            host.Step(1.0 / 60);
+            shot = renderer->ReadPixels();
+            rendered = true;
+        }
+        const uint8_t* p = shot.At(x, shot.height - 1 - y);
+        return {p[0], p[1], p[2], p[3]};
+    }
+    void Redraw() { rendered = false; }
+
+    HeadlessHost host;
+    std::unique_ptr<SceneRenderer> renderer;
+    Node* canvas = nullptr;
+    Image32 shot;
+    bool rendered = false;
+};
+
+TEST_F(DrawTest, GroupAlphaMultipliesThroughNestedGroups) {
+    Node& outer = Add(nullptr, {0, 0}, {200, 200}, Color::Clear());
+    outer.Add<CanvasGroup>().SetAlpha(0.5f);
+    Node& inner = Add(&outer, {-50, 0}, {100, 200}, Color::Clear());
+    inner.Add<CanvasGroup>().SetAlpha(0.5f);
+    Add(&inner, {0, 0}, {100, 200}, Color::White());  // left half: 0.25
+    Add(&outer, {50, 0}, {100, 200}, Color::White());  // right half: 0.5
+    EXPECT_NEAR(Pixel(50, 100).r, 64, 2);
+    EXPECT_NEAR(Pixel(150, 100).r, 128, 2);
+
+    outer.Get<CanvasGroup>()->SetAlpha(0);
+    Redraw();
+    EXPECT_EQ(Pixel(150, 100).r, 0);
+    outer.Get<CanvasGroup>()->SetEnabled(false);
+    Redraw();
+    EXPECT_EQ(Pixel(150, 100).r, 255) << "a disabled group no longer fades";
+
+    const GroupState state = EffectiveGroupState(*inner.Children()[0]);
+    EXPECT_FLOAT_EQ(state.alpha, 0.5f);
+}
+
+TEST_F(DrawTest, MasksClipDescendantsInTheirOwnSpace) {
+    struct Probe {
+        int x, y;
+        bool red;
+    };
+    struct Case {
+        const char* name;
+        float rotation;
+        Vec3 scale;
+        std::vector<Probe> probes;
+    };
+    const std::vector<Case> cases = {
+        {"plain", 0, {1, 1, 1}, {{100, 100, true}, {145, 145, true}, {160, 100, false}, {100, 40, false}}},
+        // The square turned 45 degrees: its corners reach 70 px out along the axes.
+        {"rotated", 45, {1, 1, 1}, {{165, 100, true}, {100, 35, true}, {142, 142, false}, {58, 58, false}}},
+        {"scaled", 0, {0.5f, 0.5f, 1}, {{120, 120, true}, {130, 100, false}}},
+        {"flat", 0, {0, 1, 1}, {{100, 100, false}}},
+    };
+    for (const Case& c : cases) {
+        scene().Clear();
+        canvas = &scene().CreateNode("Interface");
+        canvas->Add<CanvasScaler>().SetReferenceResolution({200, 200});
+        Node& window = Add(nullptr, {0, 0}, {100, 100}, Color::Clear());
+        window.Add<Mask>();
+        window.SetLocalRotation(c.rotation);
+        window.SetLocalScale(c.scale);
+        Add(&window, {0, 0}, {400, 400}, Red);
+        Redraw();
+        for (const Probe& p : c.probes) {
+            EXPECT_EQ(Pixel(p.x, p.y).r, p.red ? 255 : 0) << c.name << " at " << p.x << "," << p.y;
+            EXPECT_EQ(PassesMasks(*window.Children()[0], {p.x + 0.5f, p.y + 0.5f}), p.red) << c.name;
+        }
+    }
+}
+
+TEST_F(DrawTest, NestedMasksIntersect) {
+    Node& a = Add(nullptr, {-25, 0}, {100, 200}, Color::Clear());
+    a.Add<Mask>();
+    Node& b = Add(&a, {25, 0}, {100, 200}, Color::Clear());
+    b.Add<Mask>();
+    Add(&b, {0, 0}, {400, 400}, Red);
+    EXPECT_EQ(Pixel(100, 100).r, 255);
+    EXPECT_EQ(Pixel(40, 100).r, 0);   // inside a only
+    EXPECT_EQ(Pixel(140, 100).r, 0);  // inside b only
+}
+
+TEST_F(DrawTest, SiblingOrderActiveAndEnabled) {
+    Add(nullptr, {0, 0}, {100, 100}, Red);
+    Node& top = Add(nullptr, {0, 0}, {50, 50}, Color{0, 0, 1, 1});
+    Node& hidden = Add(nullptr, {0, 0}, {20, 20}, Color::White());
+    hidden.SetActive(false);
+    EXPECT_EQ(Pixel(100, 100), (Color32{0, 0, 255, 255}));
+    EXPECT_EQ(Pixel(140, 100), (Color32{255, 0, 0, 255}));
+    top.SetAsFirstSibling();
+    top.Get<Image>()->SetEnabled(false);
+    hidden.SetActive(true);
+    hidden.Get<Image>()->SetColor({0, 1, 0, 1});
+    Redraw();
+    EXPECT_EQ(Pixel(100, 100), (Color32{0, 255, 0, 255}));
+    EXPECT_EQ(Pixel(120, 100), (Color32{255, 0, 0, 255}));
+}
+
+TEST_F(DrawTest, SlicedBoxKeepsItsCornersAndShrinksSmallBorders) {
+    // Border 3 px at 12.5 px per unit: 24 units, one texel every 8 units.
+    const SpritePtr box = BoxSprite();
+    struct Probe {
+        int dx, dy;  // from the box's lower-left corner
+        bool white;
+    };
+    struct Case {
+        Vec2 size;
+        std::vector<Probe> probes;
+    };
+    const std::vector<Case> cases = {
+        {{96, 96}, {{4, 4, false}, {4, 12, false}, {12, 12, true}, {4, 20, true}, {92, 92, false}}},
+        {{200, 48}, {{4, 4, false}, {12, 12, true}, {100, 4, true}, {196, 44, false}, {196, 20, true}}},
+        // 30 units for two 24-unit borders: both shrink to 15, a texel every 5 units.
+        {{30, 30}, {{2, 2, false}, {7, 2, false}, {12, 2, true}, {27, 27, false}}},
+    };
+    for (const Case& c : cases) {
+        scene().Clear();
+        canvas = &scene().CreateNode("Interface");
+        canvas->Add<CanvasScaler>().SetReferenceResolution({200, 200});
+        Node& n = Add(nullptr, {0, 0}, c.size, Color::White(), box);
+        n.Get<Image>()->SetType(ImageType::Sliced);
+        Redraw();
+        const int x0 = 100 - static_cast<int>(c.size.x / 2), y0 = 100 - static_cast<int>(c.size.y / 2);
+        for (const Probe& p : c.probes) {
+            EXPECT_EQ(Pixel(x0 + p.dx, y0 + p.dy).r, p.white ? 255 : 0)
+                << c.size.x << "x" << c.size.y << " at " << p.dx << "," << p.dy;
+        }
+    }
+}
+
+TEST(FitBorders, ShrinkInProportionOnlyWhenTooSmall) {
+    struct Case {
+        float a, b, length, ea, eb;
+    };
+    const Case cases[] = {{24, 24, 100, 24, 24}, {24, 24, 30, 15, 15}, {10, 30, 20, 5, 15}, {24, 24, 0, 0, 0},
+                          {0, 0, 0, 0, 0}};
+    for (const Case& c : cases) {
+        const BorderPair p = FitBorders(c.a, c.b, c.length);
+        EXPECT_FLOAT_EQ(p.first, c.ea);
+        EXPECT_FLOAT_EQ(p.second, c.eb);
+    }
+}
+
+Rect Bounds(const MeshQuad& q) { return {q.p[0].x, q.p[0].y, q.p[2].x - q.p[0].x, q.p[2].y - q.p[0].y}; }
+
+TEST(ImageMesh, TiledFromTheLowerLeftWithTheLastTilesCut) {
+    Image image;
+    image.SetSprite(Sprite::Create(Texture::Create(4, 4, WrapMode::Repeat), 6.25f));  // 64-unit tiles
+    image.SetType(ImageType::Tiled);
+    Mesh mesh;
+    image.PopulateMesh(mesh, {0, 0, 150, 64}, 1);
+    ASSERT_EQ(mesh.quads.size(), 3u);
+    EXPECT_EQ(Bounds(mesh.quads[2]), (Rect{128, 0, 22, 64}));
+    EXPECT_FLOAT_EQ(mesh.quads[2].uv[2].x, 22.0f / 64.0f);
+}
+
+TEST(ImageMesh, FilledCropsFromItsOrigin) {
+    struct Case {
+        FillMethod method;
+        FillOrigin origin;
+        Rect expected;
+        Rect uv;
+    };
+    const Case cases[] = {
+        {FillMethod::Horizontal, FillOrigin::Left, {0, 0, 25, 50}, {0, 0, 0.25f, 1}},
+        {FillMethod::Horizontal, FillOrigin::Right, {75, 0, 25, 50}, {0.75f, 0, 0.25f, 1}},
+        {FillMethod::Vertical, FillOrigin::Bottom, {0, 0, 100, 12.5f}, {0, 0, 1, 0.25f}},
+        {FillMethod::Vertical, FillOrigin::Top, {0, 37.5f, 100, 12.5f}, {0, 0.75f, 1, 0.25f}},
+    };
+    for (const Case& c : cases) {
+        Image image;
+        image.SetSprite(Sprite::Create(Texture::Create(8, 8)));
+        image.SetType(ImageType::Filled);
+        image.SetFillMethod(c.method);
+        image.SetFillOrigin(c.origin);
+        image.SetFillAmount(0.25f);
+        Mesh mesh;
+        image.PopulateMesh(mesh, {0, 0, 100, 50}, 1);
+        ASSERT_EQ(mesh.quads.size(), 1u);
+        EXPECT_EQ(Bounds(mesh.quads[0]), c.expected);
+        EXPECT_FLOAT_EQ(mesh.quads[0].uv[0].x, c.uv.x);
+        EXPECT_FLOAT_EQ(mesh.quads[0].uv[0].y, c.uv.y);
+        EXPECT_FLOAT_EQ(mesh.quads[0].uv[2].x, c.uv.x + c.uv.width);
+        EXPECT_FLOAT_EQ(mesh.quads[0].uv[2].y, c.uv.y + c.uv.height);
+    }
+    Image empty;
+    empty.SetType(ImageType::Filled);
+    empty.SetFillAmount(-3);
+    Mesh mesh;
+    empty.PopulateMesh(mesh, {0, 0, 100, 50}, 1);
+    EXPECT_TRUE(mesh.quads.empty());
+}
+
+TEST(ImageMesh, PreserveAspectCentresTheSprite) {
+    Image image;
+    image.SetSprite(Sprite::Create(Texture::Create(48, 48), Rect{0, 0, 20, 10}, {0.5f, 0.5f}, 32));
+    image.SetPreserveAspect(true);
+    Mesh mesh;
+    image.PopulateMesh(mesh, {0, 0, 100, 100}, 1);
+    EXPECT_EQ(Bounds(mesh.quads[0]), (Rect{0, 25, 100, 50}));
+    EXPECT_NEAR(image.PreferredWidth(), 20 * 100.0f / 32, 1e-4);
+}
+
+TEST(RawImageMesh, RepeatCutsOneQuadPerCellAndClampPinsTheEdge) {
+    RawImage raw;
+    raw.SetTexture(Texture::Create(32, 32, WrapMode::Repeat));
+    raw.SetUvRect({0.5f, 0, 2, 1});
+    Mesh mesh;
+    raw.PopulateMesh(mesh, {0, 0, 100, 10}, 1);
+    ASSERT_EQ(mesh.quads.size(), 3u);
+    EXPECT_EQ(Bounds(mesh.quads[0]), (Rect{0, 0, 25, 10}));
+    EXPECT_FLOAT_EQ(mesh.quads[0].uv[0].x, 0.5f);
+    EXPECT_FLOAT_EQ(mesh.quads[1].uv[0].x, 0.0f);
+    EXPECT_FLOAT_EQ(mesh.quads[1].uv[1].x, 1.0f);
+    EXPECT_EQ(Bounds(mesh.quads[2]), (Rect{75, 0, 25, 10}));
+
+    raw.GetTexture()->SetWrap(WrapMode::Clamp);
+    mesh.Clear();
+    raw.SetUvRect({-1, 0, 2, 1});
+    raw.PopulateMesh(mesh, {0, 0, 100, 10}, 1);
+    ASSERT_EQ(mesh.quads.size(), 2u);
+    EXPECT_FLOAT_EQ(mesh.quads[0].uv[0].x, mesh.quads[0].uv[1].x) << "left half shows the edge texel";
+    EXPECT_FLOAT_EQ(mesh.quads[1].uv[1].x, 1.0f);
+}
+
+TEST_F(DrawTest, ShadowAndOutlineDrawTintedCopiesBehind) {
+    Node& n = Add(nullptr, {0, 0}, {40, 40}, Color{1, 1, 1, 0.5f});
+    auto& shadow = n.Add<Shadow>();
+    shadow.SetEffectColor({0, 0, 1, 1});
+    shadow.SetEffectDistance({0, -30});
+    EXPECT_EQ(Pixel(100, 75).r, 0);
+    EXPECT_NEAR(Pixel(100, 75).b, 128, 2) << "shadow alpha follows the graphic's";
+    EXPECT_NEAR(Pixel(100, 85).r, 128, 2);
+    EXPECT_NEAR(Pixel(100, 85).b, 191, 2) << "graphic over its shadow";
+    shadow.SetEnabled(false);
+    Redraw();
+    EXPECT_EQ(Pixel(100, 75).b, 0);
+
+    Mesh mesh;
+    mesh.AddRect({0, 0, 10, 10}, {0, 0, 1, 1}, Color::White(), nullptr);
+    Outline outline;
+    outline.SetEffectDistance({1.5f, 1.5f});
+    outline.ModifyMesh(mesh);
+    ASSERT_EQ(mesh.quads.size(), 5u);
+    EXPECT_EQ(mesh.quads[4].color, Color::White()) << "the graphic stays last, on top";
+    EXPECT_FLOAT_EQ(mesh.quads[1].p[0].y, -1.5f);
+    EXPECT_FLOAT_EQ(mesh.quads[2].p[0].x, -1.5f);
+}
+
+TEST_F(DrawTest, TextDrawsInsideItsRect) {
+    Node& n = scene().CreateNode("Texte", canvas);
+    n.Transform().SetSizeDelta({200, 100});
+    auto& text = n.Add<Text>();
+    text.SetText("█");
+    text.SetFontSize(60);
+    text.SetAlignment(TextAnchor::MiddleCenter);
+    EXPECT_EQ(Pixel(100, 100).r, 255);
+    EXPECT_EQ(Pixel(10, 100).r, 0);
+    EXPECT_EQ(text.CurrentLayout().lineCount, 1);
+    EXPECT_GT(text.PreferredWidth(), 20);
+}
+
+}  // namespace
+}  // namespace ZimbryCards::Platform
