@@ -13,6 +13,13 @@ TEST(Text, WhiteSpaceFollowsTheRuntimeSet) {
         EXPECT_FALSE(IsWhiteSpace(cp)) << std::hex << static_cast<uint32_t>(cp);
 }
 
+TEST(Text, DecimalDigitsOfTheBasicPlane) {
+    for (char32_t cp : {0x30u, 0x39u, 0x660u, 0x669u, 0x966u, 0xFF10u, 0xFF19u, 0xABF9u})
+        EXPECT_TRUE(IsDecimalDigit(cp)) << std::hex << static_cast<uint32_t>(cp);
+    for (char32_t cp : {0x2Fu, 0x3Au, 0x65Fu, 0x66Au, 0xB2u, 0x2460u, 0xFF1Au, 0x1D7CEu})
+        EXPECT_FALSE(IsDecimalDigit(cp)) << std::hex << static_cast<uint32_t>(cp);
+}
+
 TEST(Text, BlankAndTrim) {
     struct Case {
         const char* text;

@@ -225,7 +225,7 @@ std::vector<std::string> SplitSections(std::string_view format) {
     return sections;
 }
 
-CustomSection ParseSection(std::string_view f, const Culture& c) {
+CustomSection ParseSection(std::string_view f) {
     CustomSection s;
     bool afterPoint = false;
     bool firstZeroSeen = false;
@@ -285,7 +285,6 @@ CustomSection ParseSection(std::string_view f, const Culture& c) {
         }
     }
     s.minInt = zerosFromFirst;
-    (void)c;
     return s;
 }
 
@@ -298,11 +297,11 @@ std::string RenderCustom(Decimal d, std::string_view format, const Culture& c) {
         chosen = sections[1];
         ownSign = true;
     }
-    CustomSection s = ParseSection(chosen, c);
+    CustomSection s = ParseSection(chosen);
     if (s.percent) d.point += 2;
     d.RoundFraction(s.maxFrac);
     if (d.IsZero() && sections.size() >= 3 && !sections[2].empty()) {
-        s = ParseSection(sections[2], c);
+        s = ParseSection(sections[2]);
         ownSign = true;
     }
     std::string out = (d.negative && !d.IsZero() && !ownSign) ? c.NegativeSign : "";
