@@ -1,0 +1,155 @@
+#include "audio/placeholder_audio.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "app/game_events.h"
+#include "audio/bell_bank.h"
+#include "audio/sound_primitives.h"
+#include "audio/sound_recipes.h"
+#include "core/base/errors.h"
+#include "platform/audio/wav_clip.h"
+#include "platform/storage/preference_store.h"
+#include "platform/system/log.h"
+#include "platform/system/time.h"
+
+namespace ZimbryCards::App {
+
+namespace {
+
+// One semitone per step.
+float Semitones(int steps) { return std::pow(2.0f, static_cast<float>(steps) / 12.0f); }
+
+Platform::ClipRef RecordedFromResources(const std::string& name) { return Platform::LoadRecordedClip("Sons/" + name); }
+
+}  // namespace
+
+PlaceholderAudio::PlaceholderAudio(std::unique_ptr<IVoiceOutput> output, RecordedClips recorded)
+    : _voices(std::move(output)),
+      _random(7),
+      _lastFlip(-std::numeric_limits<double>::infinity()),
+      _recorded(recorded ? std::move(recorded) : RecordedClips(RecordedFromResources)) {}
+
+PlaceholderAudio::~PlaceholderAudio() { Unsubscribe(); }
+
+bool PlaceholderAudio::Muted() { return Platform::Preferences::Store().GetInt(MuteKey, 0) == 1; }
+
+void PlaceholderAudio::SetMuted(bool muted) {
+    Platform::IPreferenceStore& store = Platform::Preferences::Store();
+    store.SetInt(MuteKey, muted ? 1 : 0);
+    try {
+        store.Flush();
+    } catch (const Core::IoError& error) {
+        // The switch still holds for this run; the next flush of the store tries again.
+        Platform::Log::Error(std::string("Réglage du son non enregistré : ") + error.what());
+    }
+}
+
+void PlaceholderAudio::SetOutputPaused(bool paused) { Platform::AudioSystem::SetPaused(paused); }
+
+void PlaceholderAudio::OnCreate() {
+    if (!_voices) _voices = std::make_unique<SourceVoiceOutput>(Voices);
+    Platform::AudioListener::EnsureExists();
+    BuildClips();
+    Subscribe();
+}
+
+void PlaceholderAudio::OnDestroy() { Unsubscribe(); }
+
+void PlaceholderAudio::BuildClips() {
+    // One bank for the whole pass: bells of the same pitch or length share their parts.
+    Synth::BellBank bells;
+    for (const SoundRecipe& recipe : SoundRecipes())
+        Add(std::string(recipe.name), [&] { return recipe.synthesise(_random, bells); });
+}
+
+void PlaceholderAudio::Add(const std::string& name, const std::function<Sound()>& synthesiser) {
+    if (Platform::ClipRef recorded = _recorded(name)) {
+        _clips[name] = std::move(recorded);
+        return;
+    }
+    Sound sound = synthesiser();
+    Synth::Soften(sound);
+    _clips[name] = Platform::AudioClip::Create(name, std::move(sound), Rate);
+}
+
+Platform::ClipRef PlaceholderAudio::Clip(std::string_view name) const {
+    const auto it = _clips.find(name);
+    return it == _clips.end() ? nullptr : it->second;
+}
+
+void PlaceholderAudio::Play(std::string_view name, float pitch, bool vary) {
+    if (Muted()) return;
+    Platform::ClipRef clip = Clip(name);
+    if (!clip || !_voices) return;
+    const int voice = _nextVoice;
+    _nextVoice = (_nextVoice + 1) % Voices;
+    float factor = 1.0f;
+    if (vary) factor = (static_cast<float>(_random.NextDouble()) - 0.5f) * 0.06f + 1.0f;
+    _voices->PlayOneShot(voice, clip, factor * pitch);
+}
+
+void PlaceholderAudio::OnCardRevealed(const Core::PulledCard& pull) {
+    const double now = Platform::Time::SinceLaunch();
+    _combo = now - _lastFlip < ComboWindow ? std::min(_combo + 1, ComboMax) : 0;
+    _lastFlip = now;
+    const float pitch = Semitones(_combo);
+    Play("carte-retournee", pitch, true);
+    if (pull.IsNewCard() || pull.IsNewVariant())
+        Play("nouvelle-carte", 1.0f, true);
+    else if (pull.Card().Rarity() > Core::Rarity::Rare || pull.Variant() != Core::Variant::Normal)
+        Play("carte-rare", pitch, true);
+}
+
+void PlaceholderAudio::OnMiniGameSound(const std::string& name) {
+    if (name == "pret") _gameCombo = 0;
+    if (name == "reussite") {
+        Play(name, Semitones(std::min(_gameCombo, ComboMax)), true);
+        ++_gameCombo;
+        return;
+    }
+    Play(name, 1.0f, true);
+}
+
+void PlaceholderAudio::Subscribe() {
+    auto varied = [this](const char* name) { return [this, name](const auto&...) { Play(name, 1.0f, true); }; };
+    auto fixed = [this](const char* name) { return [this, name](const auto&...) { Play(name, 1.0f, false); }; };
+
+    const auto button = GameEvents::ButtonTapped.Subscribe(varied("bouton"));
+    const auto packOpened = GameEvents::PackOpened.Subscribe(varied("paquet-ouvert"));
+    const auto cardRevealed =
+        GameEvents::CardRevealed.Subscribe([this](const Core::PulledCard& pull) { OnCardRevealed(pull); });
+    const auto collected = GameEvents::CardsCollected.Subscribe(varied("cartes-rangees"));
+    const auto series = GameEvents::SeriesCompleted.Subscribe(varied("serie-terminee"));
+    const auto energy = GameEvents::EnergyGained.Subscribe(varied("energie"));
+    const auto popup = GameEvents::PopupOpened.Subscribe(varied("fenetre"));
+    const auto offered = GameEvents::MiniGameOffered.Subscribe(varied("mini-jeu"));
+    const auto glitch = GameEvents::GlitchRevealed.Subscribe(fixed("glitch"));
+    const auto sheet = GameEvents::SheetPackOpened.Subscribe(fixed("planche"));
+    const auto miniGameSound =
+        GameEvents::MiniGameSound.Subscribe([this](const std::string& name) { OnMiniGameSound(name); });
+    const auto crafted = GameEvents::CardCrafted.Subscribe(fixed("alchimie"));
+
+    _unsubscribe.push_back([=] {
+        GameEvents::ButtonTapped.Unsubscribe(button);
+        GameEvents::PackOpened.Unsubscribe(packOpened);
+        GameEvents::CardRevealed.Unsubscribe(cardRevealed);
+        GameEvents::CardsCollected.Unsubscribe(collected);
+        GameEvents::SeriesCompleted.Unsubscribe(series);
+        GameEvents::EnergyGained.Unsubscribe(energy);
+        GameEvents::PopupOpened.Unsubscribe(popup);
+        GameEvents::MiniGameOffered.Unsubscribe(offered);
+        GameEvents::GlitchRevealed.Unsubscribe(glitch);
+        GameEvents::SheetPackOpened.Unsubscribe(sheet);
+        GameEvents::MiniGameSound.Unsubscribe(miniGameSound);
+        GameEvents::CardCrafted.Unsubscribe(crafted);
+    });
+}
+
+void PlaceholderAudio::Unsubscribe() {
+    for (const auto& undo : _unsubscribe) undo();
+    _unsubscribe.clear();
+}
+
+}  // namespace ZimbryCards::App
