@@ -2,10 +2,6 @@
 
 namespace ZimbryCards::App {
 
-Cell CreatureGrid::At(int x, int y) const {
-    return Inside(x, y) ? _cells[y * Size + x] : Cell::Empty;
-}
-
 void CreatureGrid::Set(int x, int y, Cell code) {
     if (Inside(x, y)) _cells[y * Size + x] = code;
 }

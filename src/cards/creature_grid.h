@@ -13,7 +13,7 @@ public:
     static constexpr int Size = 48;
 
     // The code at (x, y); Empty outside the grid.
-    Cell At(int x, int y) const;
+    Cell At(int x, int y) const { return Inside(x, y) ? _cells[y * Size + x] : Cell::Empty; }
     // Inside the grid and not Empty.
     bool Filled(int x, int y) const { return At(x, y) != Cell::Empty; }
     // Writes one cell; positions outside the grid are ignored.
@@ -26,7 +26,9 @@ public:
     friend bool operator==(const CreatureGrid&, const CreatureGrid&) = default;
 
 private:
-    static bool Inside(int x, int y) { return x >= 0 && x < Size && y >= 0 && y < Size; }
+    static bool Inside(int x, int y) {
+        return static_cast<unsigned>(x) < unsigned{Size} && static_cast<unsigned>(y) < unsigned{Size};
+    }
     std::array<Cell, Size * Size> _cells{};
 };
 

@@ -48,14 +48,22 @@ CreatureImage PaintCreature(const CreatureDesign& design, Core::Rarity rarity, b
     // Shadow without the lower-right fill, base with both fills, highlight on upper-left edges.
     const auto pick = [](const Color32(&shades)[3], bool lr, bool ul) { return !lr ? shades[0] : ul ? shades[1] : shades[2]; };
 
+    // Fill flags with a one-cell empty border, so neighbour tests need no bounds checks.
+    constexpr int N = CreatureImage::Size;
+    constexpr int W = N + 2;
+    std::array<uint8_t, W * W> filled{};
+    for (int y = 0; y < N; ++y)
+        for (int x = 0; x < N; ++x) filled[(y + 1) * W + x + 1] = g.Filled(x, y);
+
     CreatureImage image;
-    int minX = CreatureImage::Size, maxX = -1, minY = CreatureImage::Size, maxY = -1;
-    for (int y = 0; y < CreatureImage::Size; ++y) {
-        for (int x = 0; x < CreatureImage::Size; ++x) {
-            Color32& out = image.pixels[y * CreatureImage::Size + x];
+    int minX = N, maxX = -1, minY = N, maxY = -1;
+    for (int y = 0; y < N; ++y) {
+        for (int x = 0; x < N; ++x) {
+            const uint8_t* f = &filled[(y + 1) * W + x + 1];
+            Color32& out = image.pixels[y * N + x];
             const Cell cell = g.At(x, y);
             if (cell == Cell::Empty) {
-                const bool edge = g.Filled(x - 1, y) || g.Filled(x + 1, y) || g.Filled(x, y - 1) || g.Filled(x, y + 1);
+                const bool edge = f[-1] | f[1] | f[-W] | f[W];
                 out = edge ? outline : Color32{0, 0, 0, 0};
                 continue;
             }
@@ -67,8 +75,8 @@ CreatureImage PaintCreature(const CreatureDesign& design, Core::Rarity rarity, b
                 out = ink;
                 continue;
             }
-            const bool lr = g.Filled(x, y + 1) && g.Filled(x + 1, y) && g.Filled(x + 1, y + 1);
-            const bool ul = g.Filled(x, y - 1) && g.Filled(x - 1, y);
+            const bool lr = f[W] && f[1] && f[W + 1];
+            const bool ul = f[-W] && f[-1];
             switch (cell) {
                 case Cell::Body: out = pick(body, lr, ul); break;
                 case Cell::Accent: out = pick(accent, lr, ul); break;
@@ -82,9 +90,9 @@ CreatureImage PaintCreature(const CreatureDesign& design, Core::Rarity rarity, b
     }
     // The body is always drawn, so the box is never empty.
     image.crop.left = std::max(0, minX - 1);
-    image.crop.right = std::min(CreatureImage::Size - 1, maxX + 1);
+    image.crop.right = std::min(N - 1, maxX + 1);
     image.crop.top = std::max(0, minY - (breath ? 1 : 2));
-    image.crop.bottom = std::min(CreatureImage::Size - 1, maxY + 1);
+    image.crop.bottom = std::min(N - 1, maxY + 1);
     return image;
 }
 
