@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "cards/hsv.h"
+#include "platform/system/hsv.h"
 
 namespace ZimbryCards::App {
 namespace {
@@ -21,6 +21,7 @@ Color Lerp(Color from, Color to, float k) {
 CreaturePalette CreaturePalette::For(float hue, Core::Rarity rarity) {
     const float sat = std::clamp(0.08f * static_cast<float>(static_cast<int>(rarity)) + 0.45f, 0.0f, 1.0f);
     CreaturePalette p;
+    using Platform::HsvToRgb;
     p.body = HsvToRgb(hue, sat, 0.88f);
     p.shadow = HsvToRgb(hue, std::min(sat + 0.15f, 1.0f), 0.62f);
     p.highlight = HsvToRgb(hue, sat * 0.55f, 0.98f);

@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "cards/creature_image.h"
-#include "cards/hsv.h"
 
 using namespace ZimbryCards::App;
 using ZimbryCards::Core::Rarity;
@@ -30,26 +29,6 @@ void ExpectColor(Color actual, Color expected) {
 
 }  // namespace
 
-TEST(HsvToRgb, SectorsAndTheWrappedHue) {
-    struct Case {
-        float h, s, v;
-        Color expected;
-    };
-    const Case cases[] = {
-        {0, 1, 1, {1, 0, 0, 1}},
-        {1.0f / 3, 1, 1, {0, 1, 0, 1}},
-        {2.0f / 3, 1, 1, {0, 0, 1, 1}},
-        {1, 1, 1, {1, 0, 0, 1}},  // a hue of 1 is red, not black
-        {0.5f, 0.5f, 0.8f, {0.4f, 0.8f, 0.8f, 1}},
-        {0.25f, 0, 0.5f, {0.5f, 0.5f, 0.5f, 1}},
-        {0.9f, 1, 1, {1, 0, 0.6f, 1}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.h);
-        ExpectColor(HsvToRgb(c.h, c.s, c.v), c.expected);
-    }
-}
-
 TEST(CreaturePalette, SaturationFollowsRarityAndClamps) {
     const CreaturePalette common = CreaturePalette::For(0, Rarity::Common);
     ExpectColor(common.body, {0.88f, 0.484f, 0.484f, 1});
@@ -57,6 +36,10 @@ TEST(CreaturePalette, SaturationFollowsRarityAndClamps) {
     ExpectColor(common.accent, {0.194f, 0.97f, 0.97f, 1});
     ExpectColor(common.accentShadow, {0.2284f, 0.6156f, 0.6156f, 1});
     ExpectColor(common.accentHighlight, {0.4761f, 0.9805f, 0.9805f, 1});
+    // A drawn hue can round up to exactly 1 in single precision: it must stay red, not turn black.
+    const CreaturePalette full = CreaturePalette::For(1.0f, Rarity::Common);
+    ExpectColor(full.body, common.body);
+    ExpectColor(full.outline, common.outline);
     // Legendary: 0.77 saturation, the outline's 1.02 clamped to 1.
     const CreaturePalette legendary = CreaturePalette::For(0, Rarity::Legendary);
     ExpectColor(legendary.body, {0.88f, 0.2024f, 0.2024f, 1});
