@@ -1,12 +1,15 @@
 #include "platform/host/host.h"
 
+#include "platform/layout/layout_system.h"
 #include "platform/system/app_info.h"
 #include "platform/system/time.h"
 #include "platform/ui/canvas_scaler.h"
 
 namespace ZimbryCards::Platform {
 
-Host::Host() : _scene(std::make_unique<Scene>()) {}
+Host::Host() : _scene(std::make_unique<Scene>()), _defaultLayout(std::make_unique<LayoutSystem>()) {
+    _layout = _defaultLayout.get();
+}
 
 Host::~Host() = default;
 
@@ -44,7 +47,7 @@ void Host::Frame() {
     scene.SetClock(clock);
     Time::AdvanceFrame(clock.delta);
 
-    if (_pointer) _pointer->Dispatch(scene, _events);
+    if (IPointerDispatcher* d = _pointer ? _pointer : scene.PointerDispatcher()) d->Dispatch(scene, _events);
     scene.RunUpdate();
     scene.Routines().Tick(clock.frame, clock.time);
     scene.RunLateUpdate();

@@ -16,7 +16,8 @@
 
 namespace ZimbryCards::Platform {
 
-// Receives the frame's pointer samples; the event system implements it.
+// Receives the frame's pointer samples; the event system implements it (and registers
+// itself with its scene, so no host wiring is needed).
 class IPointerDispatcher {
 public:
     virtual ~IPointerDispatcher() = default;
@@ -60,6 +61,7 @@ public:
     // Plug-ins of the frame; null ones are skipped. Not owned.
     void SetRenderer(IFrameRenderer* renderer) { _renderer = renderer; }
     void SetPointerDispatcher(IPointerDispatcher* d) { _pointer = d; }
+    // The built-in layout system runs unless replaced.
     void SetLayoutPass(ILayoutPass* l) { _layout = l; }
     IFrameRenderer* Renderer() const { return _renderer; }
 
@@ -75,6 +77,7 @@ private:
     void Deliver(const HostEvent& e);
 
     std::unique_ptr<Scene> _scene;
+    std::unique_ptr<ILayoutPass> _defaultLayout;
     std::vector<HostEvent> _events;
     IFrameRenderer* _renderer = nullptr;
     IPointerDispatcher* _pointer = nullptr;

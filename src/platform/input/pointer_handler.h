@@ -32,6 +32,7 @@ struct PointerEventData {
     NodeRef pressHit;         // the node first hit by the press (the graphic's node)
     NodeRef currentHit;       // the node under the pointer now
     NodeRef pointerPress;     // the node that took the press
+    NodeRef pointerClick;     // the node that will take the click
     NodeRef pointerDrag;      // the node that takes the drag
     bool dragging = false;
     bool eligibleForClick = false;

@@ -16,6 +16,8 @@
 
 namespace ZimbryCards::Platform {
 
+class IPointerDispatcher;
+
 class Scene {
 public:
     Scene();
@@ -61,6 +63,10 @@ public:
     void RegisterCanvasRoot(Node& node);
     void UnregisterCanvasRoot(Node& node);
 
+    // The event system that takes this scene's pointer input (it registers itself).
+    IPointerDispatcher* PointerDispatcher() const { return _pointerDispatcher; }
+    void SetPointerDispatcher(IPointerDispatcher* d) { _pointerDispatcher = d; }
+
     // Bumped by every change of placement; rects cache their results against it.
     uint64_t TransformVersion() const { return _transformVersion; }
     void BumpTransformVersion() { ++_transformVersion; }
@@ -89,6 +95,7 @@ private:
     RoutineScheduler _routines;
     FrameClock _clock;
     ScreenInfo _screen;
+    IPointerDispatcher* _pointerDispatcher = nullptr;
     uint64_t _transformVersion = 1;
     size_t _liveNodes = 0;
     bool _sweeping = false;
