@@ -14,10 +14,12 @@ using namespace ZimbryCards::Core;
 
 namespace {
 
-// An engine and a player who owns every card of the catalog once in Normal, and some in a finish.
+// An engine and a player who owns every card of the catalog once in Normal, and some in a finish
+// (or nothing, for the pack opened into an empty collection).
 struct World {
-    explicit World(int scale)
+    explicit World(int scale, bool filled = true)
         : catalog(SampleCatalog::Create(scale)), game(catalog, config, random, clock), player(game.NewPlayer()) {
+        if (!filled) return;
         int i = 0;
         for (const CardDefinition& card : catalog.All()) {
             player.Collection().Add(card.Id(), Variant::Normal, 1);
@@ -41,8 +43,9 @@ void Label(benchmark::State& state, const World& world) {
     state.SetItemsProcessed(state.iterations());
 }
 
+// The second argument is 0 for a player who starts with an empty collection.
 void OpenPack(benchmark::State& state) {
-    World world(static_cast<int>(state.range(0)));
+    World world(static_cast<int>(state.range(0)), state.range(1) != 0);
     for (auto _ : state) benchmark::DoNotOptimize(world.game.OpenPack(world.player, true));
     Label(state, world);
 }
@@ -85,7 +88,7 @@ void BadgeBookEvaluate(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(OpenPack)->Arg(1)->Arg(100);
+BENCHMARK(OpenPack)->Args({1, 1})->Args({100, 1})->Args({100, 0});
 BENCHMARK(RecycleAllDuplicates)->Arg(1)->Arg(100);
 BENCHMARK(LooksOfACard)->Arg(1)->Arg(100);
 BENCHMARK(RegistryTotals)->Arg(1)->Arg(100);
