@@ -55,7 +55,10 @@ bool ScrollView::LocalCursor(const PointerEventData& data, Vec2& out) const {
 
 void ScrollView::OnBeginDrag(PointerEventData& data) {
     Node* content = Content();
-    if (!content || !LocalCursor(data, _pointerStart)) return;
+    // From the press point, so the content stays under the finger past the drag threshold.
+    PointerEventData from = data;
+    from.position = data.pressPosition;
+    if (!content || !LocalCursor(from, _pointerStart)) return;
     _contentStart = content->Transform().AnchoredPosition();
     _dragging = true;
 }
