@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/imgui/immediate_gui.h"
+
+namespace ZimbryCards::Platform {
+namespace {
+
+constexpr int ScreenW = 1080, ScreenH = 1920;
+
+// A front end shaped like the prototype's: a 900-unit-high space, an area with a title and two
+// rows of controls, and a few fixed-size parts below.
+struct Front {
+    GuiStyle title, button, wrapped;
+    std::vector<std::string> clicks;
+    bool toggled = false;
+    bool secondEnabled = true;
+    Rect reserved;
+    Vec2 scroll;
+    bool withScroll = false;
+    float scale = 0, width = 0;
+
+    Front() {
+        const GuiSkin& skin = GuiSkin::Default();
+        title = skin.label;
+        title.fontSize = 30;
+        title.fontStyle = FontStyle::Bold;
+        button = skin.button;
+        button.fontSize = 20;
+        wrapped = skin.label;
+        wrapped.fontSize = 16;
+        wrapped.wordWrap = true;
+    }
+
+    void operator()(ImmediateGui& gui) {
+        if (gui.EventType() == GuiEventType::Repaint) gui.DrawTexture({0, 0, float(gui.ScreenWidth()), float(gui.ScreenHeight())}, ImmediateGui::WhiteTexture());
+        scale = float(gui.ScreenHeight()) / 900.0f;
+        gui.matrix = Affine::Scale({scale, scale});
+        width = float(gui.ScreenWidth()) / scale - 40;
+        gui.BeginArea({20, 15, width, 870});
+        gui.Label("Zimbry Cards — prototype", title);
+        gui.Space(10);
+        gui.BeginHorizontal();
+        if (gui.Button("Ouvrir un paquet (10)", button, {.height = 50})) clicks.push_back("ouvrir");
+        gui.enabled = secondEnabled;
+        if (gui.Button("Alchimie", button, {.height = 50})) clicks.push_back("alchimie");
+        gui.enabled = true;
+        if (gui.Button("Passer", button, {.width = 140, .height = 40})) clicks.push_back("passer");
+        gui.EndHorizontal();
+        gui.Space(10);
+        gui.BeginHorizontal();
+        toggled = gui.Toggle(toggled, "Paquet", button, {.height = 40});
+        gui.Label("Une ligne de message assez longue pour passer à la ligne dans une colonne étroite.", wrapped);
+        gui.EndHorizontal();
+        reserved = gui.LayoutRect(width, 150);
+        if (withScroll) {
+            scroll = gui.BeginScrollView(scroll);
+            for (int i = 0; i < 40; ++i)
+                if (gui.Button("Ligne " + std::to_string(i), button, {.height = 40})) clicks.push_back("ligne " + std::to_string(i));
+            gui.EndScrollView();
+        }
+        gui.EndArea();
+    }
+};
+
+// Pixel centre of a GUI rect under the front's scale.
+Vec2 Centre(const Front& f, const Rect& r) { return {(r.x + r.width / 2) * f.scale, (r.y + r.height / 2) * f.scale}; }
+
+void RunFrame(ImmediateGui& gui, Front& front, DrawList& list) {
+    list.Clear();
+    gui.Frame(ScreenW, ScreenH, list, std::ref(front));
+}
+
+TEST(ImmediateGuiTest, RowsAreLaidOutInTheArea) {
+    ImmediateGui gui;
+    Front front;
+    DrawList list;
+    RunFrame(gui, front, list);
+    const GuiLayout& L = gui.Layout();
+    // Items in call order: area, title, space, row, 3 buttons, space, row, toggle, label, rect.
+    ASSERT_EQ(L.Count(), 12);
+    EXPECT_NEAR(front.width, 466.25f, 1e-3f);
+
+    const Rect titleRect = L.Item(1).rect;
+    EXPECT_EQ(titleRect.x, 20);
+    EXPECT_EQ(titleRect.y, 15);
+    EXPECT_NEAR(titleRect.width, 466.25f, 1e-3f);
+    EXPECT_GT(titleRect.height, 30);
+
+    // Margins of 4 on both sides of a space of 10: 18 between title and row.
+    const Rect open = L.Item(4).rect, alch = L.Item(5).rect, skip = L.Item(6).rect;
+    EXPECT_NEAR(open.y, titleRect.y + titleRect.height + 18, 1e-3f);
+    EXPECT_EQ(open.height, 50);
+    EXPECT_EQ(alch.height, 50);
+    EXPECT_EQ(skip.height, 40);
+    EXPECT_EQ(skip.width, 140);
+    EXPECT_EQ(open.x, 20);
+    EXPECT_NEAR(alch.x, open.x + open.width + 4, 1e-3f);
+    EXPECT_NEAR(skip.x + skip.width, 20 + 466.25f, 1e-3f);  // the stretching buttons fill the row
+    EXPECT_EQ(L.Item(3).rect.height, 50);                    // the row is as tall as its tallest
+
+    // The wrapped label takes the rest of its row and grows to its wrapped height.
+    const Rect toggle = L.Item(9).rect, message = L.Item(10).rect;
+    EXPECT_EQ(toggle.height, 40);
+    EXPECT_NEAR(message.x, toggle.x + toggle.width + 4, 1e-3f);
+    EXPECT_NEAR(message.x + message.width, 486.25f, 1e-3f);
+    EXPECT_GT(message.height, 40);
+    EXPECT_NEAR(L.Item(8).rect.height, message.height, 1e-3f);
+
+    const Rect fixed = L.Item(11).rect;
+    EXPECT_EQ(fixed.height, 150);
+    EXPECT_NEAR(fixed.y, L.Item(8).rect.y + L.Item(8).rect.height + 4, 1e-3f);  // the label's margin
+    EXPECT_EQ(front.reserved, fixed);  // the layout rect is handed back in the repaint
+
+    // The repaint drew the background first, at identity: the whole screen in pixels.
+    ASSERT_FALSE(list.Vertices().empty());
+    float maxX = 0, maxY = 0;
+    for (int k = 0; k < 4; ++k) {
+        maxX = std::max(maxX, list.Vertices()[k].position.x);
+        maxY = std::max(maxY, list.Vertices()[k].position.y);
+    }
+    EXPECT_EQ(maxX, float(ScreenW));
+    EXPECT_EQ(maxY, float(ScreenH));
+}
+
+TEST(ImmediateGuiTest, ClicksNeedPressAndReleaseOnTheSameEnabledControl) {
+    ImmediateGui gui;
+    Front front;
+    DrawList list;
+    RunFrame(gui, front, list);
+    const Rect open = gui.Layout().Item(4).rect, alch = gui.Layout().Item(5).rect, toggle = gui.Layout().Item(9).rect;
+    auto tap = [&](Vec2 down, Vec2 up) {
+        gui.Queue({GuiEventType::PointerDown, down, {}});
+        gui.Queue({GuiEventType::PointerDrag, up, up - down});
+        gui.Queue({GuiEventType::PointerUp, up, {}});
+        RunFrame(gui, front, list);
+    };
+
+    tap(Centre(front, open), Centre(front, open));
+    EXPECT_EQ(front.clicks, std::vector<std::string>{"ouvrir"});
+    tap(Centre(front, open), Centre(front, alch));  // released over another control
+    tap(Centre(front, open), {5, 5});               // released outside
+    EXPECT_EQ(front.clicks.size(), 1u);
+
+    front.secondEnabled = false;
+    tap(Centre(front, alch), Centre(front, alch));
+    EXPECT_EQ(front.clicks.size(), 1u);
+    front.secondEnabled = true;
+    tap(Centre(front, alch), Centre(front, alch));
+    EXPECT_EQ(front.clicks.back(), "alchimie");
+
+    tap(Centre(front, toggle), Centre(front, toggle));
+    EXPECT_TRUE(front.toggled);
+    tap(Centre(front, toggle), Centre(front, toggle));
+    EXPECT_FALSE(front.toggled);
+
+    // Host events arrive with a lower-left origin.
+    const Vec2 c = Centre(front, open);
+    HostEvent down{HostEvent::Kind::Pointer, {-1, PointerPhase::Down, {c.x, ScreenH - c.y}}, {}, false};
+    HostEvent up = down;
+    up.pointer.phase = PointerPhase::Up;
+    gui.QueueHostEvent(down, ScreenH);
+    gui.QueueHostEvent(up, ScreenH);
+    RunFrame(gui, front, list);
+    EXPECT_EQ(front.clicks.back(), "ouvrir");
+    EXPECT_EQ(front.clicks.size(), 3u);
+}
+
+TEST(ImmediateGuiTest, ScrollViewFillsTheAreaScrollsByDragAndCancelsTheClick) {
+    ImmediateGui gui;
+    Front front;
+    front.withScroll = true;
+    DrawList list;
+    RunFrame(gui, front, list);
+    const GuiLayout& L = gui.Layout();
+    const int view = 12;
+    ASSERT_EQ(L.Item(view).kind, GuiLayoutItem::Kind::ScrollView);
+    const Rect v = L.Item(view).rect;
+    EXPECT_NEAR(v.y + v.height, 15 + 870, 1e-3f);  // the rest of the area
+    const float content = L.ContentHeight(view);
+    EXPECT_NEAR(content, 40 * 40 + 39 * 4, 1e-3f);
+
+    // A row below the view's bottom is clipped: pressing there clicks nothing.
+    const Rect hidden = L.Item(view + 2 + 39).rect;
+    ASSERT_GT(hidden.y, v.y + v.height);
+    const Vec2 below{Centre(front, hidden).x, (v.y + v.height + 5) * front.scale};
+    gui.Queue({GuiEventType::PointerDown, below, {}});
+    gui.Queue({GuiEventType::PointerUp, below, {}});
+    RunFrame(gui, front, list);
+    EXPECT_TRUE(front.clicks.empty());
+
+    // Dragging up by 100 units from a row scrolls by 100 and that row does not click.
+    const Vec2 start = Centre(front, L.Item(view + 2).rect);
+    const Vec2 step{0, -50 * front.scale};
+    gui.Queue({GuiEventType::PointerDown, start, {}});
+    gui.Queue({GuiEventType::PointerDrag, start + step, step});
+    gui.Queue({GuiEventType::PointerDrag, start + step + step, step});
+    gui.Queue({GuiEventType::PointerUp, start + step + step, {}});
+    RunFrame(gui, front, list);
+    EXPECT_NEAR(front.scroll.y, 100, 1e-3f);
+    EXPECT_TRUE(front.clicks.empty());
+    EXPECT_NEAR(L.Item(view + 2).rect.y, v.y - 100, 1e-3f);
+
+    // A small movement under the threshold still clicks the row under the pointer.
+    const Vec2 row = Centre(front, L.Item(view + 2 + 5).rect);
+    gui.Queue({GuiEventType::PointerDown, row, {}});
+    gui.Queue({GuiEventType::PointerDrag, row + Vec2{0, 3}, {0, 3}});
+    gui.Queue({GuiEventType::PointerUp, row + Vec2{0, 3}, {}});
+    RunFrame(gui, front, list);
+    EXPECT_EQ(front.clicks, std::vector<std::string>{"ligne 5"});
+
+    // The wheel scrolls, clamped to the content's end.
+    for (int i = 0; i < 200; ++i) gui.Queue({GuiEventType::Scroll, Centre(front, v), {0, 1}});
+    RunFrame(gui, front, list);
+    EXPECT_NEAR(front.scroll.y, content - v.height, 1e-3f);
+}
+
+}  // namespace
+}  // namespace ZimbryCards::Platform
