@@ -1,0 +1,69 @@
+#pragma once
+// Scripted runs: a text file, one command a line, played on a headless host with a
+// simulated clock so any screen can be reached and pictured the way a player sees it.
+//
+//   tap <path of names>          press and release at the centre of that node
+//   press <path> | press <x> <y> hold the pointer down there
+//   drag <dx> <dy> [seconds]     move the held pointer (default over 0.25 s)
+//   release                      lift it
+//   wait <seconds>               let simulated time pass
+//   screenshot <file.png>        write the current frame
+//   quit                         stop here
+//
+// Points and movements are screenshot pixels (origin top-left, y down). Blank lines and
+// lines starting with "#" are skipped.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/gfx/geometry.h"
+
+namespace ZimbryCards::Platform {
+
+class HeadlessHost;
+
+struct ScriptCommand {
+    enum class Kind { Tap, Press, Drag, Release, Wait, Screenshot, Quit };
+    Kind kind = Kind::Wait;
+    int line = 0;
+    std::string text;    // the node path (tap, press) or the file (screenshot)
+    Vec2 value;          // the point (press) or the movement (drag)
+    bool hasPoint = false;
+    double seconds = 0;  // wait, drag
+};
+
+// Throws Core::FormatError naming the line of the first bad command.
+std::vector<ScriptCommand> ParseScript(std::string_view text);
+
+class ScriptRunner {
+public:
+    // Writes the last rendered frame to a PNG; false with a reason on failure.
+    using Screenshot = std::function<bool(const std::string& path, std::string* error)>;
+
+    ScriptRunner(HeadlessHost& host, Screenshot screenshot, double frameSeconds = 1.0 / 60);
+
+    // Plays the commands; false at the first failure (see Error()).
+    bool Run(const std::vector<ScriptCommand>& commands);
+    const std::string& Error() const { return _error; }
+    // True once a quit command (or the host's quit) stopped the run.
+    bool Quit() const { return _quit; }
+
+private:
+    bool Execute(const ScriptCommand& c);
+    bool NodeCentre(const ScriptCommand& c, Vec2& out);
+    Vec2 FromShot(Vec2 p) const;
+    bool Fail(const ScriptCommand& c, const std::string& why);
+    void Frames(double seconds);
+
+    HeadlessHost& _host;
+    Screenshot _screenshot;
+    double _frame;
+    Vec2 _pointer;
+    bool _held = false;
+    bool _quit = false;
+    std::string _error;
+};
+
+}  // namespace ZimbryCards::Platform

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/base/errors.h"
+#include "platform/host/headless_host.h"
+#include "platform/input/button.h"
+#include "platform/input/event_system.h"
+#include "platform/script/script.h"
+#include "platform/system/log.h"
+#include "platform/ui/canvas_scaler.h"
+#include "platform/ui/image.h"
+#include "platform/ui/scene_renderer.h"
+#include "platform/ui/scroll_view.h"
+
+using namespace ZimbryCards::Platform;
+
+namespace {
+
+TEST(Script, ParseRejectsBadLinesWithTheirNumber) {
+    const char* bad[] = {"jump 3", "wait", "wait -1", "drag 10", "drag a b", "press", "tap", "screenshot"};
+    for (const char* line : bad) {
+        try {
+            ParseScript(std::string("# commentaire\n\n") + line + "\n");
+            ADD_FAILURE() << line;
+        } catch (const ZimbryCards::Core::FormatError& e) {
+            EXPECT_NE(std::string(e.what()).find("ligne 3"), std::string::npos) << e.what();
+        }
+    }
+    const auto ok = ParseScript("tap Interface/Mon bouton  \r\npress 10 20\npress Interface/A\ndrag 0 -300 0.5\nrelease\nquit");
+    ASSERT_EQ(ok.size(), 6u);
+    EXPECT_EQ(ok[0].text, "Interface/Mon bouton");
+    EXPECT_TRUE(ok[1].hasPoint);
+    EXPECT_FALSE(ok[2].hasPoint);
+    EXPECT_EQ(ok[3].value.y, -300);
+    EXPECT_DOUBLE_EQ(ok[3].seconds, 0.5);
+}
+
+struct ScriptFixture : ::testing::Test {
+    HeadlessHost host{540, 960};  // half scale: script points are screen pixels
+    Scene& scene = host.GetScene();
+    Node& canvas = scene.CreateNode("Interface");
+    int clicks = 0;
+    std::vector<std::string> shots;
+
+    void SetUp() override {
+        canvas.Add<CanvasScaler>();
+        scene.CreateNode("EventSystem").Add<EventSystem>();
+        Node& b = scene.CreateNode("Ouvrir", &canvas);
+        b.Transform().SetAnchoredPosition({0, -400});
+        b.Transform().SetSizeDelta({300, 120});
+        b.Add<Image>();
+        b.Add<Button>().AddListener([this] { ++clicks; });
+    }
+    bool Play(const char* text) {
+        ScriptRunner runner(host, [this](const std::string& p, std::string*) {
+            shots.push_back(p);
+            return true;
+        });
+        return runner.Run(ParseScript(text));
+    }
+};
+
+TEST_F(ScriptFixture, TapsWaitsAndStopsAtQuit) {
+    LogCapture log;
+    EXPECT_TRUE(Play("tap Interface/Ouvrir\nwait 0.5\nscreenshot a.png\nquit\ntap Interface/Ouvrir\n"));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(shots, (std::vector<std::string>{"a.png"}));
+    EXPECT_NEAR(host.Now(), 0.5 + 2.0 / 60, 1e-6) << "a frame for the tap, the wait, a frame before the picture";
+}
+
+TEST_F(ScriptFixture, PressByPointInScreenshotPixelsAndFailures) {
+    // The button's centre: canvas (0, -400) is screen (270, 480 - 200), that is y 680 from the top.
+    EXPECT_TRUE(Play("press 270 680\nrelease\n"));
+    EXPECT_EQ(clicks, 1);
+    LogCapture log;
+    EXPECT_FALSE(Play("tap Interface/Absent\n"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Interface/Absent"));
+    EXPECT_FALSE(Play("release\n"));
+    EXPECT_FALSE(Play("drag 1 1\n"));
+}
+
+TEST_F(ScriptFixture, DragScrollsAndTheScreenshotIsWritten) {
+    Node& area = scene.CreateNode("Zone", &canvas);
+    area.Transform().SetSizeDelta({1080, 1000});
+    area.Add<Image>().SetColor({0.2f, 0.4f, 0.8f, 1});
+    Node& content = scene.CreateNode("Contenu", &area);
+    content.Transform().SetSizeDelta({1080, 3000});
+    content.Transform().SetPivot({0.5f, 1});
+    content.Transform().SetAnchors({0.5f, 1}, {0.5f, 1});
+    auto& scroll = area.Add<ScrollView>();
+    scroll.SetContent(content);
+    scroll.SetHorizontal(false);
+    scroll.SetInertia(false);
+
+    auto renderer = SceneRenderer::Headless(540, 960);
+    ASSERT_TRUE(renderer);
+    host.SetRenderer(renderer.get());
+    const auto file = std::filesystem::temp_directory_path() / "zc_script_test.png";
+    std::filesystem::remove(file);
+    LogCapture log;
+    ScriptRunner runner(host, [&](const std::string& p, std::string* why) { return renderer->Screenshot(p, why); });
+    ASSERT_TRUE(runner.Run(ParseScript("press 270 480\ndrag 0 -100 0.2\nrelease\nscreenshot " + file.string() + "\n")));
+    EXPECT_NEAR(content.Transform().AnchoredPosition().y, 200, 0.5f) << "100 screen pixels are 200 canvas units";
+    EXPECT_TRUE(std::filesystem::exists(file));
+    std::filesystem::remove(file);
+    host.SetRenderer(nullptr);
+}
+
+}  // namespace
