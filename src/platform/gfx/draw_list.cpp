@@ -79,14 +79,13 @@ void DrawList::AddTriangle(const TexturePtr& texture, const Vec2 (&p)[3], const 
 }
 
 void DrawList::AddPolygon(const TexturePtr& texture, ClipVertex* poly, int count, Color32 color) {
-    // A convex polygon cut by n half-planes has at most count + n vertices.
-    constexpr int MaxVerts = 4 + 64;
-    ClipVertex bufA[MaxVerts], bufB[MaxVerts];
+    ClipVertex* const bufA = _bufA.data();
+    ClipVertex* const bufB = _bufB.data();
     ClipVertex* cur = poly;
     if (!_clips.empty()) {
         const Clip& clip = _clips.back();
         if (clip.empty) return;
-        for (size_t i = 0; i < clip.planes.size() && i < 64; ++i) {
+        for (size_t i = 0; i < clip.planes.size() && i < MaxPlanes; ++i) {
             const HalfPlane& h = clip.planes[i];
             bool allIn = true, allOut = true;
             for (int k = 0; k < count; ++k) {

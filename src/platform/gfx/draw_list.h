@@ -63,6 +63,9 @@ private:
     struct ClipVertex {
         Vec2 p, uv;
     };
+    // A convex polygon cut by n half-planes has at most count + n vertices.
+    static constexpr int MaxPlanes = 64;
+    static constexpr int MaxClipVertices = 4 + MaxPlanes;
 
     void AddPolygon(const TexturePtr& texture, ClipVertex* poly, int count, Color32 color);
     void BeginBatch(const TexturePtr& texture);
@@ -72,6 +75,8 @@ private:
     std::vector<DrawBatch> _batches;
     std::vector<Clip> _clips;
     std::vector<float> _alpha;
+    std::vector<ClipVertex> _bufA = std::vector<ClipVertex>(MaxClipVertices);
+    std::vector<ClipVertex> _bufB = std::vector<ClipVertex>(MaxClipVertices);
 };
 
 }  // namespace ZimbryCards::Platform

@@ -26,7 +26,7 @@ constexpr bool HasStyle(FontStyle s, FontStyle flag) {
 struct Glyph {
     float advance = 0;      // pen advance in pixels
     Rect box;               // ink box relative to the pen on the baseline, y up, pixels
-    int page = -1;          // atlas page, -1 for glyphs without ink (space)
+    int page = -1;          // page of this face's atlas, -1 for glyphs without ink (space)
     Rect uv;                // normalised, v up
     const void* source = nullptr;  // face the glyph came from (kerning only within one face)
 };

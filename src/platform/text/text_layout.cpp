@@ -208,11 +208,10 @@ TextLayout LayoutAtSize(const std::vector<Item>& items, const TextSettings& s, i
             // Kerning belongs before the glyph; the advance includes it, so place after it.
             const float kern = adv - g.advance;
             if (g.page >= 0) {
-                const FontFace* src = static_cast<const FontFace*>(g.source);
                 out.glyphs.push_back({{x + (pen + kern + g.box.x) * k, baseline + g.box.y * k, g.box.width * k,
                                        g.box.height * k},
                                       g.uv,
-                                      src->Page(g.page)});
+                                      face->Page(g.page)});
             }
             pen += adv;
         }

@@ -2,14 +2,15 @@
 // Group settings for a whole subtree: alpha (nested groups multiply), interactable (controls
 // below stop reacting) and blocks-raycasts (graphics below stop catching hits).
 
-#include "platform/scene/component.h"
+#include "platform/ui/draw_modifier.h"
 
 namespace ZimbryCards::Platform {
 
 class Node;
 
-class CanvasGroup : public Component {
+class CanvasGroup : public DrawModifier {
 public:
+    Kind ModifierKind() const override { return Kind::Group; }
     float Alpha() const { return _alpha; }
     void SetAlpha(float a) { _alpha = a; }
     bool Interactable() const { return _interactable; }

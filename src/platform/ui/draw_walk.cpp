@@ -27,38 +27,46 @@ void DrawWalk::BuildNode(Node& node, DrawList& list, int screenHeight) {
 
 void DrawWalk::Walk(Node& node, DrawList& list) {
     if (!node.ActiveInHierarchy()) return;
-    bool pushedAlpha = false, pushedClip = false;
     Graphic* graphic = node.GetGraphic();
-    bool needTransform = false;
+    if (graphic && !graphic->Enabled()) graphic = nullptr;
+    CanvasGroup* group = nullptr;
+    bool masked = false, effects = false;
     for (const auto& c : node.Components()) {
-        if (c->IsDestroyed() || !c->Enabled()) continue;
-        if (auto* group = dynamic_cast<CanvasGroup*>(c.get()); group && !pushedAlpha) {
-            list.PushAlpha(group->Alpha());
-            pushedAlpha = true;
-        } else if (dynamic_cast<Mask*>(c.get())) {
-            needTransform = true;
+        if (c.get() == static_cast<Component*>(graphic) || c->IsDestroyed() || !c->Enabled()) continue;
+        auto* modifier = dynamic_cast<DrawModifier*>(c.get());
+        if (!modifier) continue;
+        switch (modifier->ModifierKind()) {
+            case DrawModifier::Kind::Group:
+                if (!group) group = static_cast<CanvasGroup*>(modifier);
+                break;
+            case DrawModifier::Kind::Mask: masked = true; break;
+            case DrawModifier::Kind::MeshEffect: effects = true; break;
         }
     }
-    // A fully transparent group hides its whole subtree.
-    if (pushedAlpha && !(list.Alpha() > 0)) {
-        list.PopAlpha();
-        return;
+    if (group) {
+        list.PushAlpha(group->Alpha());
+        // A fully transparent group hides its whole subtree.
+        if (!(list.Alpha() > 0)) {
+            list.PopAlpha();
+            return;
+        }
     }
-    if (graphic && graphic->Enabled()) needTransform = true;
     Affine m;
     Rect rect;
-    if (needTransform) {
+    if (graphic || masked) {
         m = _toScreen * node.Transform().LocalToWorld();
         rect = node.Transform().LocalRect();
     }
-    if (graphic && graphic->Enabled()) {
+    if (graphic) {
         const float scale = std::sqrt(std::fabs(m.Determinant()));
         if (scale > 1e-6f) {
             _mesh.Clear();
             graphic->PopulateMesh(_mesh, rect, scale);
-            for (const auto& c : node.Components()) {
-                if (c->IsDestroyed() || !c->Enabled()) continue;
-                if (auto* effect = dynamic_cast<MeshEffect*>(c.get())) effect->ModifyMesh(_mesh);
+            if (effects) {
+                for (const auto& c : node.Components()) {
+                    if (c->IsDestroyed() || !c->Enabled()) continue;
+                    if (auto* effect = dynamic_cast<MeshEffect*>(c.get())) effect->ModifyMesh(_mesh);
+                }
             }
             for (const MeshQuad& q : _mesh.quads) {
                 const Vec2 p[4] = {m.Apply(q.p[0]), m.Apply(q.p[1]), m.Apply(q.p[2]), m.Apply(q.p[3])};
@@ -67,15 +75,14 @@ void DrawWalk::Walk(Node& node, DrawList& list) {
             ++_graphics;
         }
     }
-    if (needTransform && node.Get<Mask>() && node.Get<Mask>()->Enabled()) {
+    if (masked) {
         const Vec2 corners[4] = {m.Apply(rect.Min()), m.Apply({rect.x + rect.width, rect.y}), m.Apply(rect.Max()),
                                  m.Apply({rect.x, rect.y + rect.height})};
         list.PushClip(corners);
-        pushedClip = true;
     }
     for (Node* child : node.Children()) Walk(*child, list);
-    if (pushedClip) list.PopClip();
-    if (pushedAlpha) list.PopAlpha();
+    if (masked) list.PopClip();
+    if (group) list.PopAlpha();
 }
 
 }  // namespace ZimbryCards::Platform

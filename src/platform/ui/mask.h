@@ -3,13 +3,16 @@
 // in the node's own local space, so the cut follows its rotation and scale.
 
 #include "platform/gfx/geometry.h"
-#include "platform/scene/component.h"
+#include "platform/ui/draw_modifier.h"
 
 namespace ZimbryCards::Platform {
 
 class Node;
 
-class Mask : public Component {};
+class Mask : public DrawModifier {
+public:
+    Kind ModifierKind() const override { return Kind::Mask; }
+};
 
 // Whether a world point (screen pixels, lower-left origin) lies inside every enabled mask on the
 // node's ancestors (not the node itself). A mask with a singular transform hides everything.

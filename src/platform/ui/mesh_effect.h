@@ -2,13 +2,14 @@
 // A component that rewrites its node's graphic mesh before drawing (shadow, outline), in
 // component order.
 
-#include "platform/scene/component.h"
+#include "platform/ui/draw_modifier.h"
 #include "platform/ui/mesh.h"
 
 namespace ZimbryCards::Platform {
 
-class MeshEffect : public Component {
+class MeshEffect : public DrawModifier {
 public:
+    Kind ModifierKind() const override { return Kind::MeshEffect; }
     virtual void ModifyMesh(Mesh& mesh) = 0;
 };
 
