@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "cards/creature_image.h"
 
@@ -98,6 +99,14 @@ TEST(PaintCreature, EveryFrameOfAbcSharesOneCrop) {
         EXPECT_EQ(crop, (CropBox{3, 6, 37, 37})) << static_cast<int>(frame);
         EXPECT_EQ(crop.Width(), 35);
         EXPECT_EQ(crop.Height(), 32);
+    }
+    // The breath frame's smaller top margin makes up for its raised head, for any creature.
+    for (int i = 0; i < 500; ++i) {
+        const std::string id = "carte-" + std::to_string(i);
+        SCOPED_TRACE(id);
+        const CropBox rest = PaintCreature(DesignCreature(id, false, CreatureFrame::Rest), Rarity::Common, false, false).crop;
+        EXPECT_EQ(PaintCreature(DesignCreature(id, false, CreatureFrame::Breath), Rarity::Common, false, true).crop, rest);
+        EXPECT_EQ(PaintCreature(DesignCreature(id, false, CreatureFrame::Blink), Rarity::Common, false, false).crop, rest);
     }
     // A creature against the top edge keeps a box inside the grid.
     CreatureDesign high;
