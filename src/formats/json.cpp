@@ -135,6 +135,7 @@ public:
             ++_pos;
             return list;
         }
+        list.reserve(4);
         for (;;) {
             list.push_back(ReadValue(depth));
             SkipWhitespace();

@@ -11,29 +11,36 @@ namespace ZimbryCards::Core {
 // positions keeps insertion and lookup constant-time, so parsing stays linear.
 namespace {
 constexpr size_t IndexThreshold = 8;
-}
 
-struct JsonObject::Index {
-    std::vector<uint32_t> slots;  // member position + 1; 0 marks an empty slot
-};
-
-namespace {
 size_t HashKey(std::string_view key) { return std::hash<std::string_view>{}(key); }
+
+const std::string EmptyContext;
 }  // namespace
 
+struct JsonObject::Extras {
+    std::string context;
+    std::vector<uint32_t> slots;  // member position + 1, 0 marks a free slot; empty when unindexed
+};
+
 JsonObject::JsonObject() = default;
-JsonObject::JsonObject(const JsonObject& other) : _members(other._members), _context(other._context) { Reindex(); }
+JsonObject::JsonObject(const JsonObject& other) : _members(other._members) {
+    if (other._extras) _extras = std::make_unique<Extras>(*other._extras);
+}
 JsonObject::JsonObject(JsonObject&& other) noexcept = default;
 JsonObject& JsonObject::operator=(const JsonObject& other) {
-    if (this != &other) {
-        _members = other._members;
-        _context = other._context;
-        Reindex();
-    }
+    if (this != &other) *this = JsonObject(other);
     return *this;
 }
 JsonObject& JsonObject::operator=(JsonObject&& other) noexcept = default;
 JsonObject::~JsonObject() = default;
+
+const std::string& JsonObject::Context() const { return _extras ? _extras->context : EmptyContext; }
+void JsonObject::SetContext(std::string value) { MakeExtras().context = std::move(value); }
+
+JsonObject::Extras& JsonObject::MakeExtras() {
+    if (!_extras) _extras = std::make_unique<Extras>();
+    return *_extras;
+}
 
 size_t JsonObject::Count() const { return _members.size(); }
 const JsonObject::Member* JsonObject::begin() const { return _members.data(); }
@@ -41,29 +48,30 @@ const JsonObject::Member* JsonObject::end() const { return _members.data() + _me
 
 void JsonObject::Reindex() {
     if (_members.size() <= IndexThreshold) {
-        _index.reset();
+        if (_extras) _extras->slots.clear();
         return;
     }
-    if (!_index) _index = std::make_unique<Index>();
+    std::vector<uint32_t>& slots = MakeExtras().slots;
     size_t capacity = 32;
     while (capacity < _members.size() * 2) capacity *= 2;
-    _index->slots.assign(capacity, 0);
+    slots.assign(capacity, 0);
     for (size_t i = 0; i < _members.size(); ++i) {
         size_t slot = HashKey(_members[i].key) & (capacity - 1);
-        while (_index->slots[slot] != 0) slot = (slot + 1) & (capacity - 1);
-        _index->slots[slot] = static_cast<uint32_t>(i + 1);
+        while (slots[slot] != 0) slot = (slot + 1) & (capacity - 1);
+        slots[slot] = static_cast<uint32_t>(i + 1);
     }
 }
 
 size_t JsonObject::IndexOf(std::string_view key) const {
-    if (!_index) {
+    if (!_extras || _extras->slots.empty()) {
         for (size_t i = 0; i < _members.size(); ++i)
             if (_members[i].key == key) return i;
         return _members.size();
     }
-    const size_t mask = _index->slots.size() - 1;
+    const std::vector<uint32_t>& slots = _extras->slots;
+    const size_t mask = slots.size() - 1;
     for (size_t slot = HashKey(key) & mask;; slot = (slot + 1) & mask) {
-        const uint32_t entry = _index->slots[slot];
+        const uint32_t entry = slots[slot];
         if (entry == 0) return _members.size();
         if (_members[entry - 1].key == key) return entry - 1;
     }
@@ -75,16 +83,19 @@ void JsonObject::Set(std::string key, JsonValue value) {
         _members[at].value = std::move(value);
         return;
     }
-    _members.push_back(Member{std::move(key), std::move(value)});
+    // Most objects are small records: one allocation for the first four members.
+    if (_members.capacity() == 0) _members.reserve(4);
+    _members.emplace_back(std::move(key), std::move(value));
     if (_members.size() <= IndexThreshold) return;
-    if (!_index || _index->slots.size() < _members.size() * 2) {
+    if (!_extras || _extras->slots.size() < _members.size() * 2) {
         Reindex();
         return;
     }
-    const size_t mask = _index->slots.size() - 1;
+    std::vector<uint32_t>& slots = _extras->slots;
+    const size_t mask = slots.size() - 1;
     size_t slot = HashKey(_members.back().key) & mask;
-    while (_index->slots[slot] != 0) slot = (slot + 1) & mask;
-    _index->slots[slot] = static_cast<uint32_t>(_members.size());
+    while (slots[slot] != 0) slot = (slot + 1) & mask;
+    slots[slot] = static_cast<uint32_t>(_members.size());
 }
 
 const JsonValue* JsonObject::Find(std::string_view key) const {
@@ -101,7 +112,8 @@ bool JsonObject::operator==(const JsonObject& other) const { return _members == 
 
 FormatError JsonObject::Missing(std::string_view key, std::string_view type) const {
     std::string message = "JSON";
-    if (!_context.empty()) message += " (" + _context + ")";
+    const std::string& context = Context();
+    if (!context.empty()) message += " (" + context + ")";
     message += " : champ « ";
     message += key;
     message += " » ";
@@ -182,7 +194,10 @@ JsonObject& JsonObject::GetObject(std::string_view key) {
     JsonValue* v = Find(key);
     JsonObject* child = v == nullptr ? nullptr : v->AsObject();
     if (child == nullptr) throw Missing(key, "objet");
-    if (child->_context.empty()) child->_context = _context.empty() ? std::string(key) : _context + " > " + std::string(key);
+    if (child->Context().empty()) {
+        const std::string& context = Context();
+        child->SetContext(context.empty() ? std::string(key) : context + " > " + std::string(key));
+    }
     return *child;
 }
 

@@ -32,8 +32,8 @@ public:
     ~JsonObject();
 
     // The name of the object in error messages ("" by default).
-    const std::string& Context() const { return _context; }
-    void SetContext(std::string value) { _context = std::move(value); }
+    const std::string& Context() const;
+    void SetContext(std::string value);
 
     size_t Count() const;
     // Sets the member: appended when new, replaced in place when the key exists.
@@ -74,13 +74,14 @@ public:
     bool operator==(const JsonObject& other) const;
 
 private:
-    struct Index;
+    // What few objects need, kept out of line so that every value of the tree stays small.
+    struct Extras;
     size_t IndexOf(std::string_view key) const;
     void Reindex();
+    Extras& MakeExtras();
 
     std::vector<Member> _members;
-    std::unique_ptr<Index> _index;  // only for objects with many members
-    std::string _context;
+    std::unique_ptr<Extras> _extras;
 };
 
 class JsonValue {

@@ -45,6 +45,18 @@ std::string ElementText(const JsonValue& v) {
 
 JsonValue Date(UtcTime t) { return JsonObject::FormatDate(t); }
 
+struct OwnedEntry {
+    Variant variant = Variant::Normal;
+    int copies = 0;
+};
+
+OwnedEntry ReadOwnedEntry(const JsonObject& entry, const std::string& cardId) {
+    OwnedEntry owned;
+    owned.variant = SaveGame::ParseVariants(entry, cardId);
+    owned.copies = entry.GetInt("exemplaires");
+    return owned;
+}
+
 }  // namespace
 
 std::vector<std::string> SaveGame::VariantNames(Variant variant) {
@@ -194,10 +206,17 @@ PlayerState SaveGame::Load(std::string_view text) {
         JsonObject* entry = element.AsObject();
         if (entry == nullptr) throw FormatError("Sauvegarde : entrée de collection invalide.");
         const std::string& cardId = entry->GetString("carte");
-        entry->SetContext("sauvegarde, carte " + cardId);
-        const Variant variant = ParseVariants(*entry, cardId);
-        const int copies = entry->GetInt("exemplaires");
-        if (copies >= 1) player.Collection().Add(cardId, variant, copies);
+        // Naming the entry ("sauvegarde, carte <id>") only matters for the error message and
+        // costs allocations on every entry of a large save, so the entry is read unnamed and,
+        // when that fails, named and read again to raise the named error.
+        OwnedEntry owned;
+        try {
+            owned = ReadOwnedEntry(*entry, cardId);
+        } catch (const FormatError&) {
+            entry->SetContext("sauvegarde, carte " + cardId);
+            owned = ReadOwnedEntry(*entry, cardId);
+        }
+        if (owned.copies >= 1) player.Collection().Add(cardId, owned.variant, owned.copies);
     }
 
     for (const JsonValue& element : root.GetList("vitrine", {})) {

@@ -1,0 +1,78 @@
+// Feeds arbitrary bytes to the JSON reader, the catalog lot reader and the save reader. Each may
+// only return a value or raise a format or argument error; anything else (another exception, a
+// crash, a sanitizer report) is a finding. What reads back must also write back stably.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "formats/catalog_json.h"
+#include "formats/json.h"
+#include "formats/save_game.h"
+
+using namespace ZimbryCards::Core;
+
+namespace {
+
+void Require(bool condition) {
+    if (!condition) std::abort();
+}
+
+void CheckJson(std::string_view text) {
+    JsonValue value;
+    try {
+        value = Json::Parse(text);
+    } catch (const FormatError&) {
+        return;
+    }
+    std::string written;
+    try {
+        written = Json::Write(value);
+    } catch (const InvalidArgumentError&) {
+        return;  // a number that overflowed to infinity has no JSON text
+    }
+    Require(Json::Parse(written) == value);
+    Require(Json::Write(Json::Parse(written)) == written);
+}
+
+void CheckSave(std::string_view text) {
+    std::string first;
+    try {
+        first = SaveGame::Save(SaveGame::Load(text));
+    } catch (const FormatError&) {
+        return;
+    } catch (const InvalidArgumentError&) {
+        return;
+    }
+    Require(SaveGame::Save(SaveGame::Load(first)) == first);
+}
+
+void CheckCatalog(std::string_view text) {
+    // Lots are separated by the record-separator byte.
+    std::vector<std::string> lots;
+    size_t start = 0;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || text[i] == '\x1e') {
+            lots.emplace_back(text.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    try {
+        const CardCatalog catalog = CatalogJson::Load(lots);
+        Require(!catalog.All().empty());
+    } catch (const FormatError&) {
+    } catch (const InvalidArgumentError&) {
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    CheckJson(text);
+    CheckSave(text);
+    CheckCatalog(text);
+    return 0;
+}
