@@ -47,7 +47,9 @@ CreatureImage PaintCreature(const CreatureDesign& design, Core::Rarity rarity, b
     const Color32 belly = Color32::From(p.belly);
     const Color32 bellyShadow = Color32::From(p.bellyShadow);
     // Shadow without the lower-right fill, base with both fills, highlight on upper-left edges.
-    const auto pick = [](const Color32(&shades)[3], bool lr, bool ul) { return !lr ? shades[0] : ul ? shades[1] : shades[2]; };
+    const auto pick = [](const Color32(&shades)[3], bool lr, bool ul) {
+        return !lr ? shades[0] : ul ? shades[1] : shades[2];
+    };
 
     // Fill flags with a one-cell empty border, so neighbour tests need no bounds checks.
     constexpr int N = CreatureImage::Size;

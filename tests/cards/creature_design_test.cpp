@@ -45,8 +45,8 @@ TEST(CreatureHash, Fnv1aOverUtf16CodeUnits) {
     const Case cases[] = {
         {"abc", u"abc", 440920331u},
         {"", u"", 0x811C9DC5u},
-        {"\xC3\xA9", u"\u00E9", 1812687940u},                    // one unit, not two bytes
-        {"\xF0\x9F\x98\x80", u"\U0001F600", 3409036472u},         // two surrogate units
+        {"\xC3\xA9", u"\u00E9", 1812687940u},              // one unit, not two bytes
+        {"\xF0\x9F\x98\x80", u"\U0001F600", 3409036472u},  // two surrogate units
         {"A\xC3\xA9\xF0\x9F\x98\x80", u"A\u00E9\U0001F600", 1033215698u},
     };
     for (const Case& c : cases) {
@@ -137,7 +137,8 @@ TEST(CreatureDesign, FramesMoveOnlyTheHeadAndEyes) {
     const CreatureDesign blink = DesignCreature("abc", false, CreatureFrame::Blink);
     // The feet (the lowest rows) stay put.
     for (int y = 34; y < CreatureGrid::Size; ++y)
-        for (int x = 0; x < CreatureGrid::Size; ++x) EXPECT_EQ(rest.grid.At(x, y), breath.grid.At(x, y)) << x << "," << y;
+        for (int x = 0; x < CreatureGrid::Size; ++x)
+            EXPECT_EQ(rest.grid.At(x, y), breath.grid.At(x, y)) << x << "," << y;
     // Blink: no eye whites, one row of two pupil cells per eye.
     EXPECT_EQ(CountCells(blink.grid, Cell::EyeWhite), 0);
     EXPECT_EQ(CountCells(blink.grid, Cell::Pupil), 4);

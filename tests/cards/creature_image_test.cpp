@@ -104,9 +104,13 @@ TEST(PaintCreature, EveryFrameOfAbcSharesOneCrop) {
     for (int i = 0; i < 500; ++i) {
         const std::string id = "carte-" + std::to_string(i);
         SCOPED_TRACE(id);
-        const CropBox rest = PaintCreature(DesignCreature(id, false, CreatureFrame::Rest), Rarity::Common, false, false).crop;
-        EXPECT_EQ(PaintCreature(DesignCreature(id, false, CreatureFrame::Breath), Rarity::Common, false, true).crop, rest);
-        EXPECT_EQ(PaintCreature(DesignCreature(id, false, CreatureFrame::Blink), Rarity::Common, false, false).crop, rest);
+        const auto crop = [&](CreatureFrame frame) {
+            const bool breath = frame == CreatureFrame::Breath;
+            return PaintCreature(DesignCreature(id, false, frame), Rarity::Common, false, breath).crop;
+        };
+        const CropBox rest = crop(CreatureFrame::Rest);
+        EXPECT_EQ(crop(CreatureFrame::Breath), rest);
+        EXPECT_EQ(crop(CreatureFrame::Blink), rest);
     }
     // A creature against the top edge keeps a box inside the grid.
     CreatureDesign high;

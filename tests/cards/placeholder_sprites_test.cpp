@@ -31,8 +31,8 @@ TEST(PlaceholderSprites, SpriteCoversTheCropOfAnUpwardTexture) {
 
         // Grid row y lands on texture row 47 - y.
         const auto frameKind = static_cast<CreatureFrame>(frame);
-        const CreatureImage image =
-            PaintCreature(DesignCreature("abc", false, frameKind), Rarity::Uncommon, false, frameKind == CreatureFrame::Breath);
+        const CreatureImage image = PaintCreature(DesignCreature("abc", false, frameKind), Rarity::Uncommon, false,
+                                                  frameKind == CreatureFrame::Breath);
         for (int y = 0; y < 48; ++y)
             for (int x = 0; x < 48; ++x) ASSERT_EQ(texture.GetPixel32(x, 47 - y), image.At(x, y)) << x << "," << y;
     }

@@ -51,7 +51,8 @@ void ExpectIcon(std::string_view name, const char* const (&rows)[12], Color32 ou
     ASSERT_EQ(texture.Height(), 12);
     for (int i = 0; i < 12; ++i)
         for (int x = 0; x < 12; ++x)
-            EXPECT_EQ(texture.GetPixel32(x, 11 - i), Letter(rows[i][x], outline)) << name << " row " << i << " col " << x;
+            EXPECT_EQ(texture.GetPixel32(x, 11 - i), Letter(rows[i][x], outline))
+                << name << " row " << i << " col " << x;
 }
 
 const char* const StarRows[12] = {
