@@ -217,5 +217,48 @@ TEST(ImmediateGuiTest, ScrollViewFillsTheAreaScrollsByDragAndCancelsTheClick) {
     EXPECT_NEAR(front.scroll.y, content - v.height, 1e-3f);
 }
 
+
+// The solver alone, on items of known sizes.
+TEST(GuiLayoutTest, RowsShareSqueezeAndFillHeight) {
+    auto control = [](float minWidth, float height, std::optional<float> fixedWidth = std::nullopt) {
+        GuiLayoutItem item;
+        item.minSize = {minWidth, height};
+        item.fixedWidth = fixedWidth;
+        item.margin = {4, 4, 4, 4};
+        return item;
+    };
+    struct Case {
+        float areaWidth;
+        float expectA, expectB;  // widths of the two stretching controls beside a fixed one of 50
+    };
+    // 200 wide: 200 - 50 - 8 (two gaps) - 60 - 20 = 62 extra, 31 each.
+    // 100 wide: mins need 138, so the stretchers lose 38 in proportion 60:20.
+    const Case cases[] = {{200, 91, 51}, {138, 60, 20}, {100, 31.5f, 10.5f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.areaWidth);
+        GuiLayout layout;
+        layout.BeginArea({10, 20, c.areaWidth, 300});
+        layout.BeginGroup(true, {}, {}, std::nullopt, std::nullopt, true);
+        const int a = layout.Add(control(60, 30));
+        const int fixed = layout.Add(control(0, 40, 50));
+        const int b = layout.Add(control(20, 30));
+        layout.End();
+        const int view = layout.BeginScrollView({0, 0});
+        layout.Add(control(10, 500));
+        layout.End();
+        layout.End();
+        layout.Solve();
+        EXPECT_NEAR(layout.Item(a).rect.width, c.expectA, 1e-3f);
+        EXPECT_NEAR(layout.Item(b).rect.width, c.expectB, 1e-3f);
+        EXPECT_EQ(layout.Item(fixed).rect.width, 50);
+        EXPECT_NEAR(layout.Item(b).rect.x, 10 + c.expectA + 4 + 50 + 4, 1e-3f);
+        // The row is as tall as its tallest; the scroll view takes the rest of the area.
+        EXPECT_EQ(layout.Item(1).rect.height, 40);
+        EXPECT_NEAR(layout.Item(view).rect.y, 20 + 40 + 4, 1e-3f);
+        EXPECT_NEAR(layout.Item(view).rect.y + layout.Item(view).rect.height, 320, 1e-3f);
+        EXPECT_EQ(layout.ContentHeight(view), 500);
+    }
+}
+
 }  // namespace
 }  // namespace ZimbryCards::Platform

@@ -86,9 +86,13 @@ int GuiLayout::AddSpace(float pixels) {
     return Push(std::move(space));
 }
 
-void GuiLayout::InheritMargins(int i) {
+void GuiLayout::Prepare(int i) {
     GuiLayoutItem& it = items_[static_cast<size_t>(i)];
-    for (int c : it.children) InheritMargins(c);
+    for (int c : it.children) Prepare(c);
+    // A group holding something that fills its height fills its own.
+    if (it.kind == GuiLayoutItem::Kind::Group && !it.fixedHeight)
+        for (int c : it.children)
+            if (items_[static_cast<size_t>(c)].stretchHeight) it.stretchHeight = true;
     if (!it.inheritMargins || it.children.empty()) return;
     const GuiEdges& first = items_[static_cast<size_t>(it.children.front())].margin;
     const GuiEdges& last = items_[static_cast<size_t>(it.children.back())].margin;
@@ -153,10 +157,19 @@ void GuiLayout::SetWidth(int i, float width) {
         if (!child.fixedWidth && child.stretchWidth) ++stretchers;
     }
     const float extra = stretchers > 0 ? std::max(0.0f, inner - used) / static_cast<float>(stretchers) : 0;
+    // Too narrow a row squeezes the stretching children in proportion to their own width.
+    float stretchMin = 0;
+    for (int c : kids) {
+        const GuiLayoutItem& child = items_[static_cast<size_t>(c)];
+        if (!child.fixedWidth && child.stretchWidth) stretchMin += MinWidth(c);
+    }
+    const float deficit = std::max(0.0f, used - inner);
+    const float squeeze = stretchMin > 0 ? std::max(0.0f, 1.0f - deficit / stretchMin) : 1.0f;
     for (int c : kids) {
         const GuiLayoutItem& child = items_[static_cast<size_t>(c)];
         const bool stretches = !child.fixedWidth && child.stretchWidth;
-        SetWidth(c, MinWidth(c) + (stretches ? extra : 0));
+        const float w = MinWidth(c);
+        SetWidth(c, stretches ? (deficit > 0 ? w * squeeze : w + extra) : w);
     }
 }
 
@@ -203,7 +216,9 @@ void GuiLayout::Place(int i, Vec2 topLeft, float height) {
     if (it.horizontal) {
         for (size_t k = 0; k < kids.size(); ++k) {
             if (k > 0) cursor.x += Gap(items_[static_cast<size_t>(kids[k - 1])], items_[static_cast<size_t>(kids[k])], true);
-            Place(kids[k], cursor, items_[static_cast<size_t>(kids[k])].rect.height);
+            const GuiLayoutItem& child = items_[static_cast<size_t>(kids[k])];
+            const float inner = height - it.padding.top - it.padding.bottom;
+            Place(kids[k], cursor, child.stretchHeight && !child.fixedHeight ? std::max(inner, child.rect.height) : child.rect.height);
             cursor.x += items_[static_cast<size_t>(kids[k])].rect.width;
         }
         return;
@@ -231,7 +246,7 @@ void GuiLayout::Place(int i, Vec2 topLeft, float height) {
 void GuiLayout::Solve() {
     for (int root : roots_) {
         const Rect area = items_[static_cast<size_t>(root)].rect;
-        InheritMargins(root);
+        Prepare(root);
         SetWidth(root, area.width);
         Height(root);
         Place(root, area.Min(), area.height);

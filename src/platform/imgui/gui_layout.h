@@ -53,7 +53,8 @@ public:
 
 private:
     int Push(GuiLayoutItem item);
-    void InheritMargins(int i);
+    // Margins of unstyled groups and height stretching, from the children up.
+    void Prepare(int i);
     float MinWidth(int i);
     void SetWidth(int i, float width);
     float Height(int i);
