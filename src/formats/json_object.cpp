@@ -85,7 +85,7 @@ void JsonObject::Set(std::string key, JsonValue value) {
     }
     // Most objects are small records: one allocation for the first four members.
     if (_members.capacity() == 0) _members.reserve(4);
-    _members.emplace_back(std::move(key), std::move(value));
+    _members.push_back(Member{std::move(key), std::move(value)});
     if (_members.size() <= IndexThreshold) return;
     if (!_extras || _extras->slots.size() < _members.size() * 2) {
         Reindex();
