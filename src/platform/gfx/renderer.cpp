@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace ZimbryCards::Platform {
@@ -17,7 +18,10 @@ std::unique_ptr<Renderer> Renderer::ForWindow(SDL_Window* window) {
     std::unique_ptr<Renderer> r(new Renderer());
     r->_window = window;
     r->_renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    if (!r->_renderer) r->_renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!r->_renderer) {
+        r->_renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        r->_software = true;
+    }
     if (!r->_renderer) return nullptr;
     SDL_SetRenderDrawBlendMode(r->_renderer, SDL_BLENDMODE_BLEND);
     return r;
@@ -25,6 +29,7 @@ std::unique_ptr<Renderer> Renderer::ForWindow(SDL_Window* window) {
 
 std::unique_ptr<Renderer> Renderer::Headless(int width, int height) {
     std::unique_ptr<Renderer> r(new Renderer());
+    r->_software = true;
     r->Resize(width, height);
     if (!r->_renderer) return nullptr;
     return r;
@@ -73,9 +78,10 @@ void Renderer::Clear(Color color) {
     SDL_RenderClear(_renderer);
 }
 
-SDL_Texture* Renderer::Upload(const Texture& texture) {
+SDL_Texture* Renderer::Upload(const Texture& texture, CacheEntry** entryOut) {
     CacheEntry& entry = _cache[texture.Id()];
     entry.lastFrame = _frame;
+    if (entryOut) *entryOut = &entry;
     if (entry.texture && entry.version == texture.Version()) return entry.texture;
     // The software renderer maps texture coordinates coarsely on very small textures, so those are
     // uploaded enlarged by a whole factor; with nearest sampling the picture is the same.
@@ -91,6 +97,8 @@ SDL_Texture* Renderer::Upload(const Texture& texture) {
         }
         SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeNearest);
+        entry.width = w * factor;
+        entry.height = h * factor;
     }
     // Our rows run bottom-up, SDL's top-down.
     const int pitch = w * factor * 4;
@@ -109,20 +117,94 @@ SDL_Texture* Renderer::Upload(const Texture& texture) {
 void Renderer::Draw(const DrawList& list) {
     if (!_renderer) return;
     const auto& vertices = list.Vertices();
-    std::vector<SDL_Vertex> out(vertices.size());
+    _vertices.resize(vertices.size());
     for (size_t i = 0; i < vertices.size(); ++i) {
         const Vertex& v = vertices[i];
-        out[i].position = {v.position.x, v.position.y};
-        out[i].color = {v.color.r, v.color.g, v.color.b, v.color.a};
-        out[i].tex_coord = {v.uv.x, 1.0f - v.uv.y};
+        _vertices[i].position = {v.position.x, v.position.y};
+        _vertices[i].color = {v.color.r, v.color.g, v.color.b, v.color.a};
+        _vertices[i].tex_coord = {v.uv.x, 1.0f - v.uv.y};
     }
     const int* indices = list.Indices().data();
     for (const DrawBatch& batch : list.Batches()) {
         if (batch.indexCount == 0) continue;
-        SDL_Texture* texture = batch.texture ? Upload(*batch.texture) : nullptr;
-        SDL_RenderGeometry(_renderer, texture, out.data(), static_cast<int>(out.size()), indices + batch.firstIndex,
-                           static_cast<int>(batch.indexCount));
+        CacheEntry* entry = nullptr;
+        SDL_Texture* texture = batch.texture ? Upload(*batch.texture, &entry) : nullptr;
+        if (batch.texture && !texture) continue;
+        if (_software) {
+            DrawBatchSoftware(indices, batch, texture, entry);
+        } else {
+            SDL_RenderGeometry(_renderer, texture, _vertices.data(), static_cast<int>(_vertices.size()),
+                               indices + batch.firstIndex, static_cast<int>(batch.indexCount));
+        }
     }
+}
+
+// The software renderer fills triangles pixel by pixel with barycentric sampling, which is slow;
+// axis-aligned quads (nearly everything the interface draws) go through its scaled blit instead.
+void Renderer::DrawBatchSoftware(const int* indices, const DrawBatch& batch, SDL_Texture* texture,
+                                 const CacheEntry* entry) {
+    const int* begin = indices + batch.firstIndex;
+    const int* end = begin + batch.indexCount;
+    const int* run = begin;  // triangles waiting to be drawn as geometry
+    const auto flush = [&](const int* upTo) {
+        if (upTo > run) {
+            SDL_RenderGeometry(_renderer, texture, _vertices.data(), static_cast<int>(_vertices.size()), run,
+                               static_cast<int>(upTo - run));
+        }
+    };
+    for (const int* i = begin; i < end;) {
+        // The draw list writes an unclipped quad as the fan (b, b+1, b+2), (b, b+2, b+3).
+        const int b = i[0];
+        const bool fan = end - i >= 6 && i[1] == b + 1 && i[2] == b + 2 && i[3] == b && i[4] == b + 2 && i[5] == b + 3;
+        if (!fan) {
+            i += 3;
+            continue;
+        }
+        const SDL_Vertex* v = &_vertices[static_cast<size_t>(b)];
+        const auto sameColor = [](const SDL_Color& x, const SDL_Color& y) {
+            return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
+        };
+        const bool rect = v[0].position.x == v[3].position.x && v[1].position.x == v[2].position.x &&
+                          v[0].position.y == v[1].position.y && v[2].position.y == v[3].position.y &&
+                          v[0].tex_coord.x == v[3].tex_coord.x && v[1].tex_coord.x == v[2].tex_coord.x &&
+                          v[0].tex_coord.y == v[1].tex_coord.y && v[2].tex_coord.y == v[3].tex_coord.y &&
+                          sameColor(v[0].color, v[1].color) && sameColor(v[0].color, v[2].color) &&
+                          sameColor(v[0].color, v[3].color);
+        if (!rect) {
+            i += 6;
+            continue;
+        }
+        flush(i);
+        const float x0 = std::min(v[0].position.x, v[1].position.x), x1 = std::max(v[0].position.x, v[1].position.x);
+        const float y0 = std::min(v[0].position.y, v[2].position.y), y1 = std::max(v[0].position.y, v[2].position.y);
+        const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+        const SDL_Color c = v[0].color;
+        if (!texture) {
+            SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRectF(_renderer, &dst);
+        } else {
+            const float u0 = v[0].tex_coord.x, u1 = v[1].tex_coord.x;
+            const float t0 = v[0].tex_coord.y, t1 = v[2].tex_coord.y;
+            const int sx0 = static_cast<int>(std::lround(std::min(u0, u1) * entry->width));
+            const int sx1 = static_cast<int>(std::lround(std::max(u0, u1) * entry->width));
+            const int sy0 = static_cast<int>(std::lround(std::min(t0, t1) * entry->height));
+            const int sy1 = static_cast<int>(std::lround(std::max(t0, t1) * entry->height));
+            const SDL_Rect src{std::clamp(sx0, 0, entry->width - 1), std::clamp(sy0, 0, entry->height - 1),
+                               std::max(1, sx1 - sx0), std::max(1, sy1 - sy0)};
+            // Texture coordinates running against the position mean a mirrored quad.
+            int flip = SDL_FLIP_NONE;
+            if ((u1 < u0) != (v[1].position.x < v[0].position.x)) flip |= SDL_FLIP_HORIZONTAL;
+            if ((t1 < t0) != (v[2].position.y < v[0].position.y)) flip |= SDL_FLIP_VERTICAL;
+            SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(texture, c.a);
+            SDL_RenderCopyExF(_renderer, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+            SDL_SetTextureColorMod(texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(texture, 255);
+        }
+        i += 6;
+        run = i;
+    }
+    flush(end);
 }
 
 void Renderer::Present() {

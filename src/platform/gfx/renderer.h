@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/gfx/color.h"
 #include "platform/gfx/draw_list.h"
@@ -15,6 +16,7 @@ struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Window;
+struct SDL_Vertex;
 
 namespace ZimbryCards::Platform {
 
@@ -55,15 +57,19 @@ private:
         SDL_Texture* texture = nullptr;
         uint64_t version = 0;
         uint64_t lastFrame = 0;
+        int width = 0, height = 0;  // as uploaded
     };
 
     Renderer() = default;
-    SDL_Texture* Upload(const Texture& texture);
+    SDL_Texture* Upload(const Texture& texture, CacheEntry** entry = nullptr);
+    void DrawBatchSoftware(const int* indices, const DrawBatch& batch, SDL_Texture* texture, const CacheEntry* entry);
     void DropCache();
 
     SDL_Renderer* _renderer = nullptr;
     SDL_Surface* _surface = nullptr;  // headless target, owned
     SDL_Window* _window = nullptr;    // not owned
+    bool _software = false;
+    std::vector<SDL_Vertex> _vertices;  // the list converted for SDL, reused
     std::unordered_map<uint64_t, CacheEntry> _cache;
     uint64_t _frame = 0;
 };

@@ -17,6 +17,7 @@ std::unique_ptr<SceneRenderer> SceneRenderer::Headless(int width, int height) {
 void SceneRenderer::BuildDrawList(Scene& scene, const ScreenInfo& screen) {
     if (_headless && screen.width > 0 && screen.height > 0) _renderer->Resize(screen.width, screen.height);
     _walk.Build(scene, _list, _renderer->Height());
+    if (_overlay) _overlay(_list, _renderer->Width(), _renderer->Height());
 }
 
 void SceneRenderer::RenderDrawList() {

@@ -2,6 +2,7 @@
 // What the host draws each frame with: the draw walk over the scene's canvases, rendered by the
 // SDL renderer, in a window or headless (the output then follows the virtual screen's size).
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,10 @@ public:
     bool Screenshot(const std::string& path, std::string* error = nullptr) const;
     Image32 ReadPixels() const { return _renderer->ReadPixels(); }
 
+    // Drawn after the scene into the same list, in output pixels with y down (immediate-mode GUI).
+    using Overlay = std::function<void(DrawList& list, int width, int height)>;
+    void SetOverlay(Overlay overlay) { _overlay = std::move(overlay); }
+
     Color ClearColor() const { return _clear; }
     void SetClearColor(Color c) { _clear = c; }
     const DrawList& List() const { return _list; }
@@ -41,6 +46,7 @@ private:
     DrawList _list;
     DrawWalk _walk;
     Color _clear = Color::Black();
+    Overlay _overlay;
 };
 
 }  // namespace ZimbryCards::Platform
