@@ -92,6 +92,9 @@ public:
     JsonValue(std::nullptr_t) : _v(nullptr) {}
     JsonValue(bool b) : _v(b) {}
     JsonValue(double d) : _v(d) {}
+    // A float would be written with the digits of its widening (0.1f as 0.10000000149011612);
+    // callers convert explicitly.
+    JsonValue(float) = delete;
     template <std::integral T>
         requires(!std::same_as<T, bool> && !std::same_as<T, char>)
     JsonValue(T v) {
