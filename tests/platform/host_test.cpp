@@ -86,3 +86,26 @@ TEST(Host, ScalerAppliesInTheFrameItChanges) {
 }
 
 }  // namespace
+
+#include "platform/host/sdl_host.h"
+
+namespace {
+
+// Runs where SDL can open a window (the offscreen driver will do).
+TEST(SdlHost, OpensAPortraitWindowAndRunsFrames) {
+    std::unique_ptr<SdlHost> host;
+    try {
+        host = std::make_unique<SdlHost>("Zimbry Cards", 270, 480);
+    } catch (const std::exception& e) {
+        GTEST_SKIP() << e.what();
+    }
+    const ScreenInfo s = host->Screen();
+    EXPECT_GT(s.height, s.width);
+    host->SetTargetFrameRate(0);
+    host->Frame();
+    host->Frame();
+    EXPECT_EQ(host->Clock().frame, 2u);
+    EXPECT_FALSE(host->QuitRequested());
+}
+
+}  // namespace

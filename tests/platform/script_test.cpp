@@ -6,6 +6,7 @@
 #include "platform/host/headless_host.h"
 #include "platform/input/button.h"
 #include "platform/input/event_system.h"
+#include "platform/script/headless_run.h"
 #include "platform/script/script.h"
 #include "platform/system/log.h"
 #include "platform/ui/canvas_scaler.h"
@@ -105,6 +106,33 @@ TEST_F(ScriptFixture, DragScrollsAndTheScreenshotIsWritten) {
     EXPECT_TRUE(std::filesystem::exists(file));
     std::filesystem::remove(file);
     host.SetRenderer(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Script, CommandLineOptions) {
+    struct Case {
+        std::vector<const char*> argv;
+        bool found;
+        int width, height;
+    };
+    const Case cases[] = {
+        {{"zc"}, false, 1080, 1920},
+        {{"zc", "--script", "a.txt"}, true, 1080, 1920},
+        {{"zc", "--size", "1600x2560", "--script", "a.txt"}, true, 1600, 2560},
+        {{"zc", "--script", "a.txt", "--size", "nope"}, true, 1080, 1920},
+    };
+    for (const Case& c : cases) {
+        HeadlessRunOptions o;
+        EXPECT_EQ(ParseScriptArguments(static_cast<int>(c.argv.size()), c.argv.data(), o), c.found);
+        EXPECT_EQ(o.width, c.width);
+        EXPECT_EQ(o.height, c.height);
+        if (c.found) {
+            EXPECT_EQ(o.scriptPath, "a.txt");
+        }
+    }
 }
 
 }  // namespace
