@@ -2,6 +2,7 @@
 // iteration divided by one second is the share of one core the audio thread needs.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <vector>
 
@@ -22,17 +23,19 @@ void BM_MixEightVoicesOneSecond(benchmark::State& state) {
     }
     Mixer mixer(Voices);
     std::vector<float> out(Block * Channels);
+    double seconds = 0;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         // Pitches off unity force interpolation on every voice.
         for (int v = 0; v < Voices; ++v) mixer.Play(v, clips[static_cast<size_t>(v)], 0.97f + 0.01f * static_cast<float>(v));
         for (size_t done = 0; done < static_cast<size_t>(AudioRate); done += Block) {
             mixer.Mix(out.data(), Block, Channels);
             benchmark::DoNotOptimize(out.data());
         }
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
-    // Share of one core = seconds of CPU per second of audio.
-    state.counters["core_percent"] = benchmark::Counter(
-        0.01 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    // Each iteration is one second of audio, so its time in seconds is the share of a core.
+    state.counters["core_percent"] = 100.0 * seconds / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_MixEightVoicesOneSecond)->Unit(benchmark::kMillisecond);
 
