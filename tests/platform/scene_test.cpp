@@ -107,6 +107,22 @@ TEST(Scene, DestroyFromInsideOwnHandlerIsSafe) {
     EXPECT_TRUE(scene.Roots().empty());
 }
 
+TEST(Scene, SeveralSubtreesDestroyedInOneFrameAreFreedOnce) {
+    std::vector<std::string> log;
+    Scene scene;
+    for (const char* name : {"A", "B", "C"}) {
+        Node& root = scene.CreateNode(name);
+        scene.CreateNode("Enfant", &scene.CreateNode("Milieu", &root)).Add<Probe>(log, name);
+    }
+    scene.Roots()[0]->Destroy();
+    scene.Roots()[1]->Destroy();  // "C", now second
+    scene.Sweep();
+    EXPECT_EQ(scene.LiveNodeCount(), 3u);
+    EXPECT_EQ(log, (std::vector<std::string>{"A:create", "A:enable", "B:create", "B:enable", "C:create", "C:enable",
+                                             "A:disable", "A:destroy", "C:disable", "C:destroy"}));
+    EXPECT_EQ(scene.Find("B/Milieu/Enfant")->Get<Probe>()->tag, "B");
+}
+
 TEST(Scene, SiblingOrderAndFindByPath) {
     Scene scene;
     Node& root = scene.CreateNode("Interface");

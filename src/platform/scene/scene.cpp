@@ -97,12 +97,9 @@ void Scene::Sweep() {
             if (c->AsGraphic() == c->_node->_graphic) c->_node->_graphic = nullptr;
             list.erase(std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; }));
         }
-        std::vector<Node*> all;
-        for (Node* r : roots) {
-            all.push_back(r);
-            for (size_t i = 0; i < all.size(); ++i)
-                for (Node* ch : all[i]->_children) all.push_back(ch);
-        }
+        std::vector<Node*> all(roots.begin(), roots.end());
+        for (size_t i = 0; i < all.size(); ++i)
+            for (Node* ch : all[i]->_children) all.push_back(ch);
         for (Node* n : all) {
             Slot& slot = _slots[n->_index];
             ++slot.generation;
