@@ -3,28 +3,39 @@
 // the rise and the modulation depth depend only on time, the decay only on the duration and the
 // tone only on the pitch, so each part is computed once and shared by every bell that needs it.
 // The samples are bit for bit those of a bell computed alone.
+#include <cstddef>
 #include <map>
+#include <span>
 
 #include "audio/sound.h"
 
 namespace ZimbryCards::App::Synth {
 
+struct BellNeed {
+    float freq;
+    float duration;
+};
+
 class BellBank {
 public:
+    // Computes in advance, on up to `threads` threads, every part the listed bells need, so that
+    // Bell only combines them.
+    void Prepare(std::span<const BellNeed> needs, unsigned threads);
     // A bell-like FM tone with a 2.5 ms rise and an exponential decay over the duration.
     Sound Bell(float freq, float duration, float volume);
+    // Tone samples Bell had to compute itself because Prepare had not.
+    std::size_t UnpreparedToneSamples() const { return _unprepared; }
 
 private:
-    const Sound& Rise(int n);
-    const Sound& Depth(int n);
-    const Sound& Decay(float duration, int n);
-    const Sound& Tone(float freq, int n);
+    const Sound& Rise(std::size_t n);
+    const Sound& Depth(std::size_t n);
 
-    Sound _rise;          // grows until the rise has reached exactly 1
+    Sound _rise;  // grows until the rise has reached exactly 1
     bool _riseDone = false;
-    Sound _depth;         // modulation index over time
+    Sound _depth;  // modulation index over time
     std::map<float, Sound> _decays;
     std::map<float, Sound> _tones;
+    std::size_t _unprepared = 0;
 };
 
 }  // namespace ZimbryCards::App::Synth

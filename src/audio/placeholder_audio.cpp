@@ -6,6 +6,7 @@
 
 #include "app/game_events.h"
 #include "audio/bell_bank.h"
+#include "audio/parallel_work.h"
 #include "audio/sound_primitives.h"
 #include "audio/sound_recipes.h"
 #include "core/base/errors.h"
@@ -57,11 +58,32 @@ void PlaceholderAudio::OnCreate() {
 
 void PlaceholderAudio::OnDestroy() { Unsubscribe(); }
 
+// The twenty clips, registered as Add registers one. The generator is drawn from here, in
+// recipe order; the pure parts (the bells' tables, the softening) are spread over a few threads,
+// which changes no sample.
 void PlaceholderAudio::BuildClips() {
-    // One bank for the whole pass: bells of the same pitch or length share their parts.
+    const unsigned threads = StartupThreads();
     Synth::BellBank bells;
-    for (const SoundRecipe& recipe : SoundRecipes())
-        Add(std::string(recipe.name), [&] { return recipe.synthesise(_random, bells); });
+    bells.Prepare(SoundRecipeBells(), threads);
+
+    std::vector<std::pair<std::string, Sound>> synthesised;
+    for (const SoundRecipe& recipe : SoundRecipes()) {
+        std::string name(recipe.name);
+        if (Platform::ClipRef recorded = _recorded(name)) {
+            _clips[name] = std::move(recorded);
+            continue;
+        }
+        synthesised.emplace_back(std::move(name), recipe.synthesise(_random, bells));
+    }
+
+    std::vector<std::size_t> longestFirst(synthesised.size());
+    for (std::size_t i = 0; i < longestFirst.size(); ++i) longestFirst[i] = i;
+    std::stable_sort(longestFirst.begin(), longestFirst.end(), [&](std::size_t a, std::size_t b) {
+        return synthesised[a].second.size() > synthesised[b].second.size();
+    });
+    ParallelFor(longestFirst.size(), threads, [&](std::size_t i) { Synth::Soften(synthesised[longestFirst[i]].second); });
+
+    for (auto& [name, sound] : synthesised) _clips[name] = Platform::AudioClip::Create(name, std::move(sound), Rate);
 }
 
 void PlaceholderAudio::Add(const std::string& name, const std::function<Sound()>& synthesiser) {

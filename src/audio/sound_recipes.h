@@ -20,6 +20,9 @@ struct SoundRecipe {
 // All twenty recipes in building order.
 std::span<const SoundRecipe> SoundRecipes();
 
+// Every bell the recipes use, for preparing a bank before a pass.
+std::span<const Synth::BellNeed> SoundRecipeBells();
+
 // Runs a recipe and softens the result: the samples of the clip.
 Sound SynthesiseClip(const SoundRecipe& recipe, SubtractiveRandom& random, Synth::BellBank& bells);
 

@@ -4,13 +4,16 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/game_events.h"
 #include "audio/bell_bank.h"
 #include "audio/noise_primitives.h"
+#include "audio/parallel_work.h"
 #include "audio/placeholder_audio.h"
+#include "audio/sound_recipes.h"
 #include "audio/sound_primitives.h"
 #include "audio/wav_encoder.h"
 #include "platform/scene/scene.h"
@@ -78,6 +81,8 @@ TEST(SoundPrimitives, ArpOfOneNoteIsThatNote) {
 // The bank shares parts between bells; each bell must still come out exactly as computed alone.
 TEST(SoundPrimitives, BankBellsEqualLoneBells) {
     BellBank bank;
+    const BellNeed needs[] = {{1568, 0.7f}, {784, 0.6f}};
+    bank.Prepare(needs, 2);
     const Sound longFirst = bank.Bell(1568, 1.2f, 0.17f);
     const Sound samePitchShorter = bank.Bell(1568, 0.6f, 0.2f);
     const Sound sameLengthOtherPitch = bank.Bell(784, 0.6f, 0.15f);
@@ -207,13 +212,31 @@ TEST_F(SynthesisedClips, LeaveTheGeneratorAfterItsFixedNumberOfDraws) {
     EXPECT_EQ(plays_[0].pitch, 0.97663784f);
 }
 
-TEST_F(SynthesisedClips, AreTheSameOnEveryBuild) {
-    Platform::Scene scene;
-    std::vector<Testing::VoicePlay> plays;
-    auto& again = scene.CreateNode("Zimbry Cards")
-                      .Add<PlaceholderAudio>(std::make_unique<Testing::RecordingVoices>(plays),
-                                             [](const std::string&) { return Platform::ClipRef(); });
-    for (const auto& [name, clip] : audio_->Clips()) EXPECT_EQ(again.Clip(name)->samples, clip->samples) << name;
+// The player prepares its bells and softens on several threads; none of that may change a sample.
+TEST_F(SynthesisedClips, MatchAPlainOneThreadSynthesis) {
+    SubtractiveRandom random(7);
+    BellBank lazy;
+    for (const SoundRecipe& recipe : SoundRecipes())
+        EXPECT_EQ(SynthesiseClip(recipe, random, lazy), audio_->Clip(recipe.name)->samples) << recipe.name;
+}
+
+TEST(SoundRecipeBells, CoverEveryBellOfTheRecipes) {
+    SubtractiveRandom random(7);
+    BellBank prepared;
+    prepared.Prepare(SoundRecipeBells(), 3);
+    for (const SoundRecipe& recipe : SoundRecipes()) recipe.synthesise(random, prepared);
+    EXPECT_EQ(prepared.UnpreparedToneSamples(), 0u);
+}
+
+TEST(ParallelFor, RunsEachPieceOnceAndPassesOnAFailure) {
+    std::vector<int> runs(50);
+    ParallelFor(runs.size(), 4, [&](size_t i) { ++runs[i]; });
+    EXPECT_EQ(runs, std::vector<int>(50, 1));
+    EXPECT_THROW(ParallelFor(10, 4,
+                             [](size_t i) {
+                                 if (i == 7) throw std::runtime_error("échec");
+                             }),
+                 std::runtime_error);
 }
 
 // A recorded clip in the resources replaces the synthesised one and skips its draws, so every
