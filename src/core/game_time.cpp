@@ -1,6 +1,7 @@
 // Engine construction, game time, energy regeneration and the day cycles.
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "core/zimbry_game.h"
 
@@ -28,14 +29,18 @@ UtcTime ZimbryGame::Now(PlayerState& player) {
 bool ZimbryGame::IsClockBehind(const PlayerState& player) { return _clock.UtcNow() < player.LastSeenUtc(); }
 
 int ZimbryGame::EnergyMax(const PlayerState& player, UtcTime at) const {
-    const int doubled = _config.EnergyMax * 2;
-    return at < player.ReserveBoostUntilUtc() ? doubled * 2 : doubled;
+    // The reserve is not bounded by validation: a huge one stops at the int maximum.
+    const int64_t doubled = int64_t{_config.EnergyMax} * 2;
+    const int64_t ceiling = at < player.ReserveBoostUntilUtc() ? doubled * 2 : doubled;
+    return static_cast<int>(std::min<int64_t>(ceiling, INT32_MAX));
 }
 
 int ZimbryGame::EnergyMax(PlayerState& player) { return EnergyMax(player, Now(player)); }
 
 Duration ZimbryGame::RegenInterval(const PlayerState& player, UtcTime at) const {
-    return at < player.RegenBoostUntilUtc() ? _config.EnergyRegenInterval / 2 : _config.EnergyRegenInterval;
+    if (!(at < player.RegenBoostUntilUtc())) return _config.EnergyRegenInterval;
+    // A one-tick interval must not halve to zero: regeneration divides by it.
+    return Max(_config.EnergyRegenInterval / 2, Duration::FromTicks(1));
 }
 
 Duration ZimbryGame::RegenInterval(PlayerState& player) { return RegenInterval(player, Now(player)); }

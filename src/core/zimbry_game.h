@@ -49,10 +49,10 @@ public:
     bool IsClockBehind(const PlayerState& player);
     // Regenerates energy piecewise across the boosts' end times, then rolls the day over.
     void Refresh(PlayerState& player);
-    // The energy ceiling in force at `at`.
+    // The energy ceiling in force at `at` (stops at the int maximum).
     int EnergyMax(const PlayerState& player, UtcTime at) const;
     int EnergyMax(PlayerState& player);
-    // The time per regenerated point at `at`.
+    // The time per regenerated point at `at`; the halved interval is never below one tick.
     Duration RegenInterval(const PlayerState& player, UtcTime at) const;
     Duration RegenInterval(PlayerState& player);
     // Whole day cycles from the first launch to `now` (0 at or before it).

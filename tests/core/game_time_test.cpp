@@ -1,3 +1,5 @@
+#include <cstdint>
+
 #include "core/base/errors.h"
 #include "game_fixture.h"
 
@@ -119,11 +121,34 @@ TEST_F(GameTime, CeilingAndIntervalAtTheBoostEnds) {
     EXPECT_EQ(Game().RegenInterval(p, end), Minutes(1));
 }
 
-TEST_F(GameTime, OddIntervalHalvesWithTruncation) {
-    config.EnergyRegenInterval = Duration::FromTicks(600'000'001);
+TEST_F(GameTime, BoostedIntervalHalvesWithTruncationButNeverToZero) {
+    const struct {
+        int64_t interval, halved;
+        int energyAfterTenTicks;
+    } cases[] = {{600'000'001, 300'000'000, 0}, {3, 1, 10}, {1, 1, 10}};
+    for (const auto& c : cases) {
+        config.EnergyRegenInterval = Duration::FromTicks(c.interval);
+        game.reset();
+        At(Duration::Zero());
+        PlayerState p = Game().NewPlayer();
+        p.Energy().SetCurrent(0);
+        p.SetRegenBoostUntilUtc(T0 + Minutes(1));
+        EXPECT_EQ(Game().RegenInterval(p, T0).ticks, c.halved) << c.interval;
+        At(Duration::FromTicks(10));
+        Game().Refresh(p);  // a zero interval would divide by zero here
+        EXPECT_EQ(p.Energy().Current(), c.energyAfterTenTicks) << c.interval;
+    }
+}
+
+TEST_F(GameTime, HugeReserveStopsAtTheIntMaximum) {
+    config.EnergyMax = INT32_MAX;
     PlayerState p = Game().NewPlayer();
-    p.SetRegenBoostUntilUtc(T0 + Minutes(1));
-    EXPECT_EQ(Game().RegenInterval(p, T0).ticks, 300'000'000);
+    EXPECT_EQ(Game().EnergyMax(p), INT32_MAX);
+    p.SetReserveBoostUntilUtc(T0 + Minutes(1));
+    EXPECT_EQ(Game().EnergyMax(p), INT32_MAX);
+    config.EnergyMax = 1 << 29;
+    EXPECT_EQ(Game().EnergyMax(p, T0 + Minutes(1)), 1 << 30);
+    EXPECT_EQ(Game().EnergyMax(p, T0), INT32_MAX);
 }
 
 TEST_F(GameTime, DailyCyclesCountFromTheFirstLaunch) {
