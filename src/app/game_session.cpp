@@ -1,0 +1,209 @@
+#include "app/game_session.h"
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+
+#include "core/base/errors.h"
+#include "core/base/format.h"
+#include "core/base/text.h"
+#include "formats/catalog_json.h"
+#include "formats/sample_catalog.h"
+#include "formats/save_game.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/preference_store.h"
+#include "platform/storage/resources.h"
+#include "platform/system/log.h"
+#include "platform/system/time.h"
+
+namespace ZimbryCards::App {
+
+using namespace Core;
+using Platform::Files;
+using Platform::Log;
+using Platform::Preferences;
+
+namespace {
+
+constexpr const char* SaveFileName = "sauvegarde.json";
+constexpr const char* CatalogFolder = "Cartes";
+
+// Files written by other tools may start with a UTF-8 byte-order mark, which is not white space
+// to the JSON reader.
+std::string WithoutBom(std::string text) {
+    if (text.size() >= 3 && text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
+    return text;
+}
+
+bool IsAsciiWhiteSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+}  // namespace
+
+std::optional<int64_t> ParseClockOffset(std::string_view text) {
+    while (!text.empty() && IsAsciiWhiteSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsAsciiWhiteSpace(text.back())) text.remove_suffix(1);
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
+    // Parsed as a magnitude so that the most negative value fits too.
+    uint64_t magnitude = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), magnitude);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    const uint64_t limit = negative ? uint64_t{1} << 63 : (uint64_t{1} << 63) - 1;
+    if (magnitude > limit) return std::nullopt;
+    return negative ? static_cast<int64_t>(0 - magnitude) : static_cast<int64_t>(magnitude);
+}
+
+UtcTime GameSession::TestClock::UtcNow() {
+    const UtcTime now = Platform::Time::UtcNow();
+    return now.CanAdd(Offset) ? now + Offset : now;
+}
+
+std::unique_ptr<GameSession> GameSession::Load(bool editorOrDebugBuild) {
+    return std::unique_ptr<GameSession>(new GameSession(editorOrDebugBuild));
+}
+
+GameSession::GameSession(bool editorOrDebugBuild) {
+    const std::string stored = Preferences::Store().GetString(std::string(ClockOffsetKey), "0");
+    if (const std::optional<int64_t> ticks = ParseClockOffset(stored)) {
+        const Duration offset = Duration::FromTicks(*ticks);
+        // An offset that takes the clock out of the instant range is ignored like bad text.
+        if (Platform::Time::UtcNow().CanAdd(offset)) _clock.Offset = offset;
+    }
+
+    std::string catalogMessage;
+    _catalog = std::make_unique<CardCatalog>(LoadCatalog(catalogMessage));
+    _game = std::make_unique<ZimbryGame>(*_catalog, _config, _random, _clock);
+
+    std::string playerMessage;
+    _player = LoadPlayer(playerMessage);
+    _startupMessage = catalogMessage + " " + playerMessage;
+
+    if (editorOrDebugBuild && _game->IsClockBehind(*_player)) ShiftClock(_player->LastSeenUtc() - _clock.UtcNow());
+}
+
+std::string GameSession::SavePath() { return Platform::DataFolder::PathOf(SaveFileName); }
+
+CardCatalog GameSession::LoadCatalog(std::string& message) {
+    std::vector<Platform::TextAsset> assets = Platform::Resources::TextAssets(CatalogFolder);
+    std::stable_sort(assets.begin(), assets.end(), [](const Platform::TextAsset& a, const Platform::TextAsset& b) {
+        return OrdinalLess(a.name, b.name);
+    });
+    if (assets.empty()) {
+        message = "Aucun lot de cartes : catalogue provisoire.";
+        return SampleCatalog::Create(1);
+    }
+    std::vector<std::string> lots;
+    lots.reserve(assets.size());
+    for (Platform::TextAsset& asset : assets) lots.push_back(WithoutBom(std::move(asset.text)));
+    try {
+        CardCatalog catalog = CatalogJson::Load(lots);
+        message = FormatIn(Culture::Invariant(), "{0} cartes chargées.", catalog.All().size());
+        return catalog;
+    } catch (const FormatError& e) {
+        Log::Error(std::string("Lots de cartes invalides : ") + e.what());
+    } catch (const InvalidArgumentError& e) {
+        Log::Error(std::string("Lots de cartes invalides : ") + e.what());
+    }
+    message = "Lots de cartes invalides : catalogue provisoire.";
+    return SampleCatalog::Create(1);
+}
+
+std::unique_ptr<PlayerState> GameSession::LoadPlayer(std::string& message) {
+    const std::string path = SavePath();
+    if (!Files::Exists(path)) {
+        message = "Nouvelle partie.";
+        return std::make_unique<PlayerState>(_game->NewPlayer());
+    }
+    message = "Partie reprise.";
+    std::string failure;
+    try {
+        return std::make_unique<PlayerState>(SaveGame::Load(WithoutBom(Files::ReadAllText(path))));
+    } catch (const FormatError& e) {
+        failure = e.what();
+    } catch (const IoError& e) {
+        failure = e.what();
+    }
+
+    // The unreadable file stays in place until the next save replaces it; a copy is kept aside.
+    const std::string copy = path + ".abimee";
+    try {
+        Files::Copy(path, copy, true);
+        Log::Error("Sauvegarde illisible, copiée dans " + copy + " : " + failure);
+    } catch (const IoError& e) {
+        Log::Error("Sauvegarde illisible, copie dans " + copy + " impossible (" + e.what() + ") : " + failure);
+    }
+    message = "Sauvegarde illisible : nouvelle partie.";
+    return std::make_unique<PlayerState>(_game->NewPlayer());
+}
+
+GameSession::Subscription GameSession::SubscribeChanged(ChangedHandler handler) {
+    const Subscription id = _nextSubscription++;
+    _changed.push_back({id, std::make_shared<const ChangedHandler>(std::move(handler))});
+    return id;
+}
+
+void GameSession::UnsubscribeChanged(Subscription subscription) {
+    std::erase_if(_changed, [subscription](const ChangedEntry& e) { return e.id == subscription; });
+}
+
+void GameSession::RaiseChanged() {
+    // A snapshot: handlers may subscribe or unsubscribe while the event runs.
+    const std::vector<ChangedEntry> snapshot = _changed;
+    for (const ChangedEntry& entry : snapshot)
+        if (*entry.handler) (*entry.handler)();
+}
+
+void GameSession::Commit() {
+    Save();
+    RaiseChanged();
+}
+
+void GameSession::Save() {
+    const std::string path = SavePath();
+    Files::WriteAllTextAtomic(path, SaveGame::Save(*_player), path + ".tmp");
+}
+
+std::optional<PackResult> GameSession::OpenNextPack() {
+    if (std::optional<PackResult> pack = _game->TryOpenFrenzyPack(*_player)) return pack;
+    if (std::optional<PackResult> pack = _game->TryOpenBonusPack(*_player)) return pack;
+    if (_unlimitedEnergy) {
+        const int shortfall = _game->Config().PackCost - _player->Energy().Current();
+        if (shortfall > 0) _player->Energy().AddBonus(shortfall);
+    }
+    return _game->TryBuyAndOpenPack(*_player);
+}
+
+int GameSession::PacksAvailable() const {
+    return _player->BonusPacks() + _player->Energy().Current() / _game->Config().PackCost;
+}
+
+bool GameSession::CanOpenPack() { return _unlimitedEnergy || _game->IsFrenzyActive(*_player) || PacksAvailable() > 0; }
+
+std::pair<int, int> GameSession::RecycleAllDuplicates() { return _game->RecycleAll(*_player); }
+
+void GameSession::ShiftClock(Duration by) {
+    // Saturating, so that no sequence of shifts can overflow the tick count.
+    constexpr int64_t Largest = std::numeric_limits<int64_t>::max();
+    constexpr int64_t Smallest = std::numeric_limits<int64_t>::min();
+    const int64_t a = _clock.Offset.ticks, b = by.ticks;
+    const int64_t ticks = b > 0 && a > Largest - b ? Largest : b < 0 && a < Smallest - b ? Smallest : a + b;
+    _clock.Offset = Duration::FromTicks(ticks);
+    Platform::IPreferenceStore& store = Preferences::Store();
+    store.SetString(std::string(ClockOffsetKey), std::to_string(ticks));
+    store.Flush();
+    RaiseChanged();
+}
+
+void GameSession::ResetProgress() {
+    _clock.Offset = Duration::Zero();
+    Preferences::Store().DeleteKey(std::string(ClockOffsetKey));
+    Files::Delete(SavePath());
+    _player = std::make_unique<PlayerState>(_game->NewPlayer());
+    RaiseChanged();
+}
+
+}  // namespace ZimbryCards::App

@@ -1,0 +1,431 @@
+#include "app/game_session.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/base/errors.h"
+#include "formats/save_game.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/preference_store.h"
+#include "platform/storage/resources.h"
+#include "platform/system/log.h"
+#include "platform/system/time.h"
+
+namespace ZimbryCards::App {
+namespace {
+
+namespace fs = std::filesystem;
+using Core::Duration;
+using Core::UtcTime;
+using Platform::LogLevel;
+
+const UtcTime Now = UtcTime::FromCivil(2025, 6, 1, 12);
+const std::string OffsetKey(GameSession::ClockOffsetKey);
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void WriteFile(const fs::path& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+std::string Card(const std::string& id) {
+    return R"({"id": ")" + id + R"(", "nom": "N", "famille": "F", "rarete": "rare"})";
+}
+
+class GameSessionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static std::atomic<int> counter{0};
+        _root = fs::temp_directory_path() / ("zc_session_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+        fs::create_directories(_root / "data");
+        fs::create_directories(_root / "res" / "Cartes");
+        Platform::DataFolder::SetRoot((_root / "data").string());
+        Platform::Resources::SetRoot((_root / "res").string());
+        auto store = std::make_unique<Platform::MemoryPreferenceStore>();
+        _prefs = store.get();
+        Platform::Preferences::Use(std::move(store));
+        Platform::Time::SetFixedUtcNow(Now);
+    }
+
+    void TearDown() override {
+        Platform::Files::SetAtomicWriteHook(nullptr);
+        Platform::DataFolder::Reset();
+        Platform::Resources::Reset();
+        Platform::Preferences::Reset();
+        Platform::Time::Reset();
+        fs::remove_all(_root);
+    }
+
+    void WriteLot(const std::string& name, const std::string& text) { WriteFile(_root / "res" / "Cartes" / name, text); }
+    fs::path SaveFile() const { return _root / "data" / "sauvegarde.json"; }
+    void WriteSave(const std::string& text) { WriteFile(SaveFile(), text); }
+    std::string SaveWithLastSeen(UtcTime lastSeen) {
+        Core::PlayerState p(42, Now - Duration::FromDays(3));
+        p.SetLastSeenUtc(lastSeen);
+        p.SetBonusPacks(5);
+        return Core::SaveGame::Save(p);
+    }
+
+    fs::path _root;
+    Platform::MemoryPreferenceStore* _prefs = nullptr;
+};
+
+TEST_F(GameSessionTest, StartupOutcomes) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> lots;
+        const char* save;  // nullptr: no save file
+        std::string message;
+        size_t cards;
+        const char* logged;  // error line expected, or nullptr for none
+    };
+    const Case cases[] = {
+        {"nothing", {}, nullptr, "Aucun lot de cartes : catalogue provisoire. Nouvelle partie.", 100, nullptr},
+        {"invalid lot", {{"lot.json", "{\"cartes\": [}"}}, nullptr,
+         "Lots de cartes invalides : catalogue provisoire. Nouvelle partie.", 100,
+         "Lots de cartes invalides : JSON invalide ligne 1 : caractère inattendu « } »."},
+        {"negative reward", {{"lot.json", "{\"cartes\": [" + Card("x") + "], \"series\": [{\"id\": \"s\", \"cartes\": "
+                                          "[\"x\"], \"nom\": \"S\", \"paquetsBonus\": -1}]}"}},
+         nullptr, "Lots de cartes invalides : catalogue provisoire. Nouvelle partie.", 100, "Lots de cartes invalides : "},
+        {"lots in name order", {{"b.json", "{\"cartes\": [" + Card("b1") + "]}"}, {"a.txt", "\xEF\xBB\xBF{\"cartes\": [" + Card("a1") + "]}"}},
+         nullptr, "2 cartes chargées. Nouvelle partie.", 2, nullptr},
+        {"lot numbers follow the names", {{"b.json", R"({"cartes": [{"id": "b1"}]})"}, {"a.json", "{\"cartes\": [" + Card("a1") + "]}"}},
+         nullptr, "Lots de cartes invalides : catalogue provisoire. Nouvelle partie.", 100,
+         "Lots de cartes invalides : JSON (lot 2, carte b1) : champ « nom » texte manquant ou invalide."},
+        {"unreadable save", {}, "{\"version\": 2,",
+         "Aucun lot de cartes : catalogue provisoire. Sauvegarde illisible : nouvelle partie.", 100,
+         "Sauvegarde illisible, copiée dans "},
+        {"newer save", {}, "{\"version\": 3}",
+         "Aucun lot de cartes : catalogue provisoire. Sauvegarde illisible : nouvelle partie.", 100,
+         "Sauvegarde en version 3, plus récente que le jeu (version 2)."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(_root / "res" / "Cartes");
+        fs::create_directories(_root / "res" / "Cartes");
+        fs::remove(SaveFile());
+        for (const auto& [name, text] : c.lots) WriteLot(name, text);
+        if (c.save) WriteSave(c.save);
+
+        Platform::LogCapture log;
+        const auto session = GameSession::Load(false);
+        EXPECT_EQ(session->StartupMessage(), c.message);
+        EXPECT_EQ(session->Game().Catalog().All().size(), c.cards);
+        if (c.logged) EXPECT_TRUE(log.Contains(LogLevel::Error, c.logged));
+        else EXPECT_TRUE(log.Entries().empty());
+        EXPECT_EQ(session->Player().Energy().Current(), 100);
+        EXPECT_EQ(session->Player().FirstLaunchUtc(), Now);
+    }
+}
+
+TEST_F(GameSessionTest, LotsAreReadInOrdinalNameOrder) {
+    WriteLot("b.json", "{\"cartes\": [" + Card("b1") + "]}");
+    WriteLot("a.json", "{\"cartes\": [" + Card("a1") + "]}");
+    const auto session = GameSession::Load(false);
+    EXPECT_EQ(session->Game().Catalog().All()[0].Id(), "a1");
+    EXPECT_EQ(session->Game().Catalog().All()[1].Id(), "b1");
+}
+
+TEST_F(GameSessionTest, ResumesASaveWithOrWithoutBom) {
+    for (const std::string bom : {"", "\xEF\xBB\xBF"}) {
+        WriteSave(bom + SaveWithLastSeen(Now - Duration::FromHours(1)));
+        const auto session = GameSession::Load(false);
+        EXPECT_EQ(session->StartupMessage(), "Aucun lot de cartes : catalogue provisoire. Partie reprise.");
+        EXPECT_EQ(session->Player().Energy().Current(), 42);
+        EXPECT_EQ(session->Player().BonusPacks(), 5);
+        EXPECT_FALSE(fs::exists(SaveFile().string() + ".abimee"));
+    }
+}
+
+TEST_F(GameSessionTest, UnreadableSaveIsCopiedAside) {
+    const std::string bad = "{\"version\": 2,\n \"energie\": [}";
+    WriteSave(bad);
+    WriteFile(SaveFile().string() + ".abimee", "an older copy");
+    Platform::LogCapture log;
+    const auto session = GameSession::Load(false);
+    EXPECT_EQ(ReadFile(SaveFile().string() + ".abimee"), bad);
+    EXPECT_EQ(ReadFile(SaveFile()), bad);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Sauvegarde illisible, copiée dans " + SaveFile().string() +
+                                                  ".abimee : JSON invalide ligne 2 : caractère inattendu « } »."));
+    EXPECT_EQ(session->Player().PacksOpened(), 0);
+
+    // The next save replaces the bad file.
+    session->Save();
+    EXPECT_EQ(ReadFile(SaveFile()), Core::SaveGame::Save(session->Player()));
+}
+
+TEST_F(GameSessionTest, FailedCopyAsideStillStartsANewGame) {
+    WriteSave("not json");
+    fs::create_directories(SaveFile().string() + ".abimee/blocked");  // a folder cannot be replaced by a file
+    Platform::LogCapture log;
+    const auto session = GameSession::Load(false);
+    EXPECT_EQ(session->StartupMessage(), "Aucun lot de cartes : catalogue provisoire. Sauvegarde illisible : nouvelle partie.");
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "impossible"));
+    EXPECT_EQ(ReadFile(SaveFile()), "not json");
+}
+
+TEST(ClockOffset, Parsing) {
+    struct Case {
+        const char* text;
+        std::optional<int64_t> ticks;
+    };
+    const Case cases[] = {
+        {" 123 ", 123},
+        {"+5", 5},
+        {"-7", -7},
+        {"\t42\r\n", 42},
+        {"9223372036854775807", INT64_MAX},
+        {"-9223372036854775808", INT64_MIN},
+        {"9223372036854775808", std::nullopt},
+        {"abc", std::nullopt},
+        {"", std::nullopt},
+        {"1 2", std::nullopt},
+        {"+-1", std::nullopt},
+        {"- 1", std::nullopt},
+        {"1.5", std::nullopt},
+        {"\u00a01", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ParseClockOffset(c.text), c.ticks) << c.text;
+}
+
+TEST_F(GameSessionTest, StoredOffsetMovesTheClock) {
+    const struct {
+        const char* stored;
+        int64_t ticks;
+    } cases[] = {
+        {" 36000000000 ", 36'000'000'000},
+        {"-600000000", -600'000'000},
+        {"deux heures", 0},
+        {"9223372036854775807", 0},  // beyond the last instant
+    };
+    for (const auto& c : cases) {
+        _prefs->SetString(OffsetKey, c.stored);
+        const auto session = GameSession::Load(false);
+        EXPECT_EQ(session->ClockOffset().ticks, c.ticks) << c.stored;
+        EXPECT_EQ(session->Player().FirstLaunchUtc(), Now + Duration::FromTicks(c.ticks)) << c.stored;
+        EXPECT_EQ(_prefs->GetString(OffsetKey), c.stored);
+    }
+}
+
+TEST_F(GameSessionTest, DebugBuildCatchesUpWithTheLastVisit) {
+    const UtcTime lastSeen = Now + Duration::FromHours(2);
+    WriteSave(SaveWithLastSeen(lastSeen));
+    {
+        const auto release = GameSession::Load(false);
+        EXPECT_EQ(release->ClockOffset(), Duration::Zero());
+        EXPECT_FALSE(_prefs->HasKey(OffsetKey));
+    }
+    const auto debug = GameSession::Load(true);
+    EXPECT_EQ(debug->ClockOffset(), Duration::FromHours(2));
+    EXPECT_EQ(_prefs->GetString(OffsetKey), "72000000000");
+    EXPECT_EQ(_prefs->FlushCount(), 1);
+    EXPECT_FALSE(debug->Game().IsClockBehind(debug->Player()));
+    EXPECT_EQ(debug->Game().Now(debug->Player()), lastSeen);
+
+    // A visit in the past moves nothing.
+    WriteSave(SaveWithLastSeen(Now - Duration::FromHours(2)));
+    _prefs->DeleteKey(OffsetKey);
+    EXPECT_EQ(GameSession::Load(true)->ClockOffset(), Duration::Zero());
+}
+
+TEST_F(GameSessionTest, OpenNextPackOrder) {
+    const auto session = GameSession::Load(false);
+    Core::PlayerState& player = session->Player();
+    const int cost = session->Game().Config().PackCost;
+    player.SetPacksUntilAdOffer(100);  // no gifted packs on the way
+
+    // A frenzy pack first: bonus packs and energy stay.
+    player.SetBonusPacks(2);
+    player.SetFrenzyUntilUtc(Now + Duration::FromMinutes(5));
+    ASSERT_TRUE(session->OpenNextPack().has_value());
+    EXPECT_EQ(player.BonusPacks(), 2);
+    EXPECT_EQ(player.Energy().Current(), 100);
+
+    // Then a bonus pack.
+    player.SetFrenzyUntilUtc(UtcTime::Never());
+    ASSERT_TRUE(session->OpenNextPack().has_value());
+    EXPECT_EQ(player.BonusPacks(), 1);
+    EXPECT_EQ(player.Energy().Current(), 100);
+
+    // Then energy.
+    player.SetBonusPacks(0);
+    ASSERT_TRUE(session->OpenNextPack().has_value());
+    EXPECT_EQ(player.Energy().Current(), 100 - cost);
+
+    // Nothing: energy short, no top-up.
+    player.Energy().SetCurrent(cost - 1);
+    EXPECT_FALSE(session->OpenNextPack().has_value());
+    EXPECT_EQ(player.Energy().Current(), cost - 1);
+    EXPECT_FALSE(fs::exists(SaveFile()));
+}
+
+TEST_F(GameSessionTest, UnlimitedEnergyTopsUpToThePackCost) {
+    const auto session = GameSession::Load(false);
+    Core::PlayerState& player = session->Player();
+    const int cost = session->Game().Config().PackCost;
+    ASSERT_EQ(cost, 10);
+    player.SetPacksUntilAdOffer(100);  // no gifted packs on the way
+    session->SetUnlimitedEnergy(true);
+    const std::pair<int, int> cases[] = {{3, 0}, {0, 0}, {25, 15}};
+    for (const auto& [before, after] : cases) {
+        player.Energy().SetCurrent(before);
+        ASSERT_TRUE(session->OpenNextPack().has_value()) << before;
+        EXPECT_EQ(player.Energy().Current(), after) << before;
+    }
+}
+
+TEST_F(GameSessionTest, PacksAvailableAndCanOpenPack) {
+    const auto session = GameSession::Load(false);
+    Core::PlayerState& player = session->Player();
+    player.SetBonusPacks(2);
+    player.Energy().SetCurrent(25);
+    EXPECT_EQ(session->PacksAvailable(), 4);
+    EXPECT_TRUE(session->CanOpenPack());
+
+    player.SetBonusPacks(0);
+    player.Energy().SetCurrent(9);
+    EXPECT_EQ(session->PacksAvailable(), 0);
+    EXPECT_FALSE(session->CanOpenPack());
+    player.SetFrenzyUntilUtc(Now + Duration::FromMinutes(1));
+    EXPECT_TRUE(session->CanOpenPack());
+    player.SetFrenzyUntilUtc(UtcTime::Never());
+    session->SetUnlimitedEnergy(true);
+    EXPECT_TRUE(session->CanOpenPack());
+}
+
+TEST_F(GameSessionTest, CommitWritesBeforeChanged) {
+    const auto session = GameSession::Load(false);
+    session->Commit();  // no subscriber
+    EXPECT_EQ(ReadFile(SaveFile()), Core::SaveGame::Save(session->Player()));
+
+    std::vector<std::string> seen;
+    const auto first = session->SubscribeChanged([&] { seen.push_back("1:" + ReadFile(SaveFile())); });
+    session->SubscribeChanged([&] { seen.push_back("2:" + ReadFile(SaveFile())); });
+    session->Player().SetBonusPacks(7);
+    session->Commit();
+    const std::string expected = Core::SaveGame::Save(session->Player());
+    EXPECT_EQ(seen, (std::vector<std::string>{"1:" + expected, "2:" + expected}));
+    EXPECT_FALSE(fs::exists(SaveFile().string() + ".tmp"));
+
+    session->UnsubscribeChanged(first);
+    seen.clear();
+    session->Commit();
+    EXPECT_EQ(seen.size(), 1u);
+}
+
+TEST_F(GameSessionTest, FailedSaveRaisesNothingAndKeepsThePreviousFile) {
+    const auto session = GameSession::Load(false);
+    session->Commit();
+    const std::string previous = ReadFile(SaveFile());
+    int changed = 0;
+    session->SubscribeChanged([&] { ++changed; });
+    session->Player().SetBonusPacks(3);
+
+    fs::create_directories(SaveFile().string() + ".tmp/blocked");  // the temporary file cannot be written
+    EXPECT_THROW(session->Commit(), Core::IoError);
+    EXPECT_EQ(changed, 0);
+    EXPECT_EQ(ReadFile(SaveFile()), previous);
+    fs::remove_all(SaveFile().string() + ".tmp");
+
+    // A crash after the temporary file is written and before it replaces the save.
+    Platform::Files::SetAtomicWriteHook([](const std::string&) { throw std::runtime_error("crash"); });
+    EXPECT_THROW(session->Commit(), std::runtime_error);
+    Platform::Files::SetAtomicWriteHook(nullptr);
+    EXPECT_EQ(changed, 0);
+    const auto relaunched = GameSession::Load(false);
+    EXPECT_EQ(relaunched->StartupMessage(), "Aucun lot de cartes : catalogue provisoire. Partie reprise.");
+    EXPECT_EQ(relaunched->Player().BonusPacks(), 0);
+}
+
+TEST_F(GameSessionTest, ChangedSubscriptionsDuringARaise) {
+    const auto session = GameSession::Load(false);
+    std::vector<int> calls;
+    GameSession::Subscription second = 0;
+    session->SubscribeChanged([&] {
+        calls.push_back(1);
+        session->UnsubscribeChanged(second);
+        session->SubscribeChanged([&] { calls.push_back(3); });
+    });
+    second = session->SubscribeChanged([&] { calls.push_back(2); });
+    session->ShiftClock(Duration::FromSeconds(1));
+    // The raise works on the list as it was when it started.
+    EXPECT_EQ(calls, (std::vector<int>{1, 2}));
+    calls.clear();
+    session->ShiftClock(Duration::FromSeconds(1));
+    EXPECT_EQ(calls, (std::vector<int>{1, 3}));
+}
+
+TEST_F(GameSessionTest, ShiftClockStoresTheOffsetAndWritesNoPlayer) {
+    const auto session = GameSession::Load(false);
+    int changed = 0;
+    session->SubscribeChanged([&] { ++changed; });
+    session->ShiftClock(Duration::FromHours(3));
+    session->ShiftClock(-Duration::FromHours(1));
+    EXPECT_EQ(changed, 2);
+    EXPECT_EQ(session->ClockOffset(), Duration::FromHours(2));
+    EXPECT_EQ(_prefs->GetString(OffsetKey), "72000000000");
+    EXPECT_EQ(_prefs->FlushCount(), 2);
+    EXPECT_FALSE(fs::exists(SaveFile()));
+
+    // The stored offset is used at the next launch.
+    const auto next = GameSession::Load(false);
+    EXPECT_EQ(next->ClockOffset(), Duration::FromHours(2));
+
+    // Shifts saturate instead of overflowing.
+    session->ShiftClock(Duration::FromTicks(INT64_MAX));
+    session->ShiftClock(Duration::FromTicks(INT64_MAX));
+    EXPECT_EQ(session->ClockOffset().ticks, INT64_MAX);
+    EXPECT_EQ(session->Game().Now(session->Player()).ticks >= Now.ticks, true);
+}
+
+TEST_F(GameSessionTest, ResetProgressStartsANewGame) {
+    WriteSave(SaveWithLastSeen(Now));
+    const auto session = GameSession::Load(false);
+    session->ShiftClock(Duration::FromHours(1));
+    session->SetUnlimitedEnergy(true);
+    const Core::PlayerState* before = &session->Player();
+    int changed = 0;
+    session->SubscribeChanged([&] { ++changed; });
+    const int flushes = _prefs->FlushCount();
+
+    session->ResetProgress();
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(session->ClockOffset(), Duration::Zero());
+    EXPECT_FALSE(_prefs->HasKey(OffsetKey));
+    EXPECT_EQ(_prefs->FlushCount(), flushes);
+    EXPECT_FALSE(fs::exists(SaveFile()));
+    EXPECT_NE(&session->Player(), before);
+    EXPECT_EQ(session->Player().BonusPacks(), 0);
+    EXPECT_EQ(session->Player().FirstLaunchUtc(), Now);
+    EXPECT_TRUE(session->UnlimitedEnergy());
+
+    // A forced stop before any save: the next launch is a new game.
+    EXPECT_EQ(GameSession::Load(false)->StartupMessage(), "Aucun lot de cartes : catalogue provisoire. Nouvelle partie.");
+}
+
+TEST_F(GameSessionTest, RecycleAllDuplicatesIsNotSaved) {
+    const auto session = GameSession::Load(false);
+    session->Player().Collection().Add("001", Core::Variant::Normal, 3);
+    const auto [cards, energy] = session->RecycleAllDuplicates();
+    EXPECT_EQ(cards, 2);
+    EXPECT_GT(energy, 0);
+    EXPECT_EQ(session->Player().Collection().Count("001", Core::Variant::Normal), 1);
+    EXPECT_FALSE(fs::exists(SaveFile()));
+}
+
+}  // namespace
+}  // namespace ZimbryCards::App
