@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/scene/scene.h"
+#include "platform/system/log.h"
 
 using namespace ZimbryCards::Platform;
 
@@ -161,6 +162,21 @@ TEST(Scene, ComponentsAddedDuringUpdateStartNextFrame) {
     EXPECT_EQ(log, (std::vector<std::string>{"late:create", "late:enable"}));
     scene.RunUpdate();
     EXPECT_EQ(log.back(), "late:update");
+}
+
+TEST(Scene, AThrowingHookIsLoggedAndTheFrameGoesOn) {
+    struct Faulty : Component {
+        void Update() override { throw std::runtime_error("panne"); }
+    };
+    std::vector<std::string> log;
+    Scene scene;
+    Node& n = scene.CreateNode("N");
+    n.Add<Faulty>();
+    n.Add<Probe>(log, "p");
+    LogCapture capture;
+    scene.RunUpdate();
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "panne"));
+    EXPECT_EQ(log.back(), "p:update");
 }
 
 TEST(Scene, ComponentDestroyAloneKeepsNode) {

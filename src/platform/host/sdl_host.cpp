@@ -62,13 +62,25 @@ void SdlHost::PollEvents(std::vector<HostEvent>& out) {
             case SDL_APP_DIDENTERFOREGROUND:
                 e.kind = HostEvent::Kind::Pause;
                 e.flag = ev.type == SDL_APP_WILLENTERBACKGROUND;
-                out.push_back(e);
+                if (e.flag != _paused) {
+                    _paused = e.flag;
+                    out.push_back(e);
+                }
                 break;
             case SDL_WINDOWEVENT:
                 if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                     e.kind = HostEvent::Kind::Focus;
                     e.flag = ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
                     out.push_back(e);
+                } else if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED || ev.window.event == SDL_WINDOWEVENT_RESTORED) {
+                    // A minimised desktop window counts as sent to the background.
+                    const bool paused = ev.window.event == SDL_WINDOWEVENT_MINIMIZED;
+                    if (paused != _paused) {
+                        _paused = paused;
+                        e.kind = HostEvent::Kind::Pause;
+                        e.flag = paused;
+                        out.push_back(e);
+                    }
                 } else if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     e.kind = HostEvent::Kind::Resize;
                     out.push_back(e);

@@ -32,6 +32,7 @@ private:
     uint64_t _start = 0;
     uint64_t _frameStart = 0;
     bool _mouseDown = false;
+    bool _paused = false;
 };
 
 }  // namespace ZimbryCards::Platform

@@ -5,6 +5,7 @@
 
 #include "platform/input/raycaster.h"
 #include "platform/scene/scene.h"
+#include "platform/system/log.h"
 
 namespace ZimbryCards::Platform {
 
@@ -52,8 +53,15 @@ bool Send(Node* node, uint32_t kind, PointerEventData& data) {
     if (!node) return false;
     std::vector<Handler> found;
     HandlersOf(*node, kind, found);
-    for (auto& [component, handler] : found)
-        if (component->IsActiveAndEnabled()) Call(*handler, kind, data);
+    for (auto& [component, handler] : found) {
+        if (!component->IsActiveAndEnabled()) continue;
+        // A handler that throws is logged; the other handlers and pointers go on.
+        try {
+            Call(*handler, kind, data);
+        } catch (const std::exception& e) {
+            Log::Error(std::string("Erreur dans un gestionnaire de pointeur : ") + e.what());
+        }
+    }
     return !found.empty();
 }
 

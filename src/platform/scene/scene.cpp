@@ -1,8 +1,25 @@
 #include "platform/scene/scene.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
+
+#include "platform/system/log.h"
 
 namespace ZimbryCards::Platform {
+
+namespace {
+// A hook that throws is logged and the frame goes on, as the engine did.
+template <class F> void Guarded(const char* hook, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Log::Error(std::string("Erreur dans ") + hook + " : " + e.what());
+    } catch (...) {
+        Log::Error(std::string("Erreur dans ") + hook + " : exception inconnue");
+    }
+}
+}  // namespace
 
 NodeRef::NodeRef(const Node* node) {
     if (!node) return;
@@ -65,9 +82,9 @@ void Scene::Free(Node& node) {
     // Children first is not needed by any hook; parents go first, like the marking.
     for (size_t i = 0; i < node._components.size(); ++i) {
         Component& c = *node._components[i];
-        c.RefreshLive();
-        if (!c._destroyed) c._destroyed = true;
-        c.OnDestroy();
+        Guarded("OnDisable", [&] { c.RefreshLive(); });
+        c._destroyed = true;
+        Guarded("OnDestroy", [&] { c.OnDestroy(); });
     }
     for (size_t i = 0; i < node._children.size(); ++i) Free(*node._children[i]);
 }
@@ -81,8 +98,8 @@ void Scene::Sweep() {
         comps.swap(_destroyedComponents);
         for (Component* c : comps) {
             if (c->_node->_destroyed) continue;  // freed with its node below
-            c->RefreshLive();
-            c->OnDestroy();
+            Guarded("OnDisable", [&] { c->RefreshLive(); });
+            Guarded("OnDestroy", [&] { c->OnDestroy(); });
         }
         std::vector<Node*> roots;
         roots.swap(_destroyedRoots);
@@ -126,19 +143,19 @@ void Scene::Clear() {
 void Scene::RunUpdate() {
     const size_t n = _ordered.size();
     for (size_t i = 0; i < n; ++i)
-        if (_ordered[i]->IsActiveAndEnabled()) _ordered[i]->Update();
+        if (_ordered[i]->IsActiveAndEnabled()) Guarded("Update", [&] { _ordered[i]->Update(); });
 }
 
 void Scene::RunLateUpdate() {
     const size_t n = _ordered.size();
     for (size_t i = 0; i < n; ++i)
-        if (_ordered[i]->IsActiveAndEnabled()) _ordered[i]->LateUpdate();
+        if (_ordered[i]->IsActiveAndEnabled()) Guarded("LateUpdate", [&] { _ordered[i]->LateUpdate(); });
 }
 
 void Scene::ForEachLiveComponent(const std::function<void(Component&)>& f) {
     const size_t n = _ordered.size();
     for (size_t i = 0; i < n; ++i)
-        if (_ordered[i]->IsActiveAndEnabled()) f(*_ordered[i]);
+        if (_ordered[i]->IsActiveAndEnabled()) Guarded("une notification", [&] { f(*_ordered[i]); });
 }
 
 void Scene::BroadcastPause(bool paused) {
