@@ -175,7 +175,8 @@ void ZimbryGame::RemoveFromRecipe(Recipe& recipe, Rarity rarity, int count) cons
         std::string chosen;
         int chosenCount = 0;
         for (const auto& [cardId, n] : recipe) {
-            if (n > chosenCount && Catalog().Get(cardId).Rarity() == rarity) {
+            // Every entry in play is looked up, so an unknown id raises whatever the counts.
+            if (n > 0 && Catalog().Get(cardId).Rarity() == rarity && n > chosenCount) {
                 chosen = cardId;
                 chosenCount = n;
             }

@@ -202,6 +202,27 @@ TEST_F(Packs, ForcedSheetSkipsTheSheetDraw) {
     EXPECT_FALSE(Game().ForceSheetNextPack);
 }
 
+TEST_F(Packs, ForcedSheetIsUsedUnchangedByAPackOfAnyKind) {
+    config.PackSize = 1;
+    ASSERT_TRUE(Game().StartFrenzy(player));
+    const Variant forced[] = {Variant::Normal, Variant::Shiny, Variant::Foil | Variant::Glitched,
+                              static_cast<Variant>(512)};
+    int sheets = 0;
+    for (Variant finish : forced) {
+        Game().ForceSheetNextPack = finish;
+        random.D(0.1).I(1, 0).D(NoVariant).D(NoVariant);  // Rare, then only the Shiny and Glitched draws
+        const auto pack = Game().TryOpenFrenzyPack(player);
+        ASSERT_TRUE(pack);
+        EXPECT_EQ(pack->Sheet(), finish) << ToString(finish);
+        EXPECT_EQ(pack->Cards()[0].Variant(), finish) << ToString(finish);
+        EXPECT_EQ(player.SheetPacksOpened(), ++sheets);
+        EXPECT_FALSE(Game().ForceSheetNextPack);
+    }
+    EXPECT_TRUE(random.Done());
+    // Frenzy packs without a Legendary still count toward pity.
+    EXPECT_EQ(player.PacksSinceLegendary(), 4);
+}
+
 TEST_F(Packs, DrawnSheetFinish) {
     config.MiniGameRewards.Clear();
     config.PackSize = 1;

@@ -325,6 +325,8 @@ TEST_F(RewardsTest, RemoveFromRecipeTakesTheLargestEntryFirst) {
     EXPECT_EQ(recipe, (Recipe{{"a", 1}, {"e2", 1}}));
     Game().RemoveFromRecipe(recipe, Rarity::Epic, 5);
     EXPECT_EQ(recipe, (Recipe{{"a", 1}}));
+    Recipe unknown{{"a", 2}, {"zz", 1}};
+    EXPECT_THROW(Game().RemoveFromRecipe(unknown, Rarity::Common, 1), KeyNotFoundError);
 }
 
 TEST_F(RewardsTest, CheapestRecipeTakesTheLowestRaritiesFirst) {
