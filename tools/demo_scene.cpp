@@ -1,25 +1,53 @@
-// Builds the demo scene headless at 1080 x 1920 and writes it to a PNG: demo_scene out.png
+// Builds a demo scene headless and writes it to a PNG, or plays a script on it:
+//   demo_scene [--list] [out.png]
+//   demo_scene [--list] --script file [--size WxH]
+// The default scene shows every kind of graphic; --list shows a scroll list and a grid of tiles.
 
 #include <cstdio>
 #include <string>
 
 #include "demo_scene.h"
+#include "platform/input/event_system.h"
 #include "platform/layout/layout_system.h"
+#include "platform/script/headless_run.h"
+
+namespace {
+
+void Boot(ZimbryCards::Platform::HeadlessHost& host, bool list) {
+    using namespace ZimbryCards::Platform;
+    static LayoutSystem layout;
+    static const Demo::Sprites sprites = Demo::MakeSprites();
+    host.SetLayoutPass(&layout);
+    host.GetScene().CreateNode("EventSystem").Add<EventSystem>();
+    if (list) Demo::BuildList(host.GetScene(), sprites);
+    else Demo::Build(host.GetScene(), sprites);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     using namespace ZimbryCards::Platform;
-    const std::string out = argc > 1 ? argv[1] : "demo_scene.png";
+    bool list = false;
+    std::string out = "demo_scene.png";
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--list") list = true;
+        else if (arg == "--script" || arg == "--size") ++i;
+        else out = arg;
+    }
+    HeadlessRunOptions options;
+    if (ParseScriptArguments(argc, argv, options)) {
+        return RunScriptHeadless(options, [list](HeadlessHost& host) { Boot(host, list); });
+    }
+
     HeadlessHost host(1080, 1920);
     auto renderer = SceneRenderer::Headless(1080, 1920);
     if (!renderer) {
         std::fprintf(stderr, "demo_scene: no software renderer\n");
         return 1;
     }
-    LayoutSystem layout;
     host.SetRenderer(renderer.get());
-    host.SetLayoutPass(&layout);
-    const Demo::Sprites sprites = Demo::MakeSprites();
-    Demo::Build(host.GetScene(), sprites);
+    Boot(host, list);
     host.Step(1.0 / 60);
     std::string error;
     if (!renderer->Screenshot(out, &error)) {

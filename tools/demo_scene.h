@@ -1,6 +1,7 @@
 #pragma once
-// The demo scene: every kind of graphic the platform layer draws on one portrait screen, built
-// with anchors only. Used by tools/demo_scene.cpp (writes it to a PNG) and bench/render.cpp.
+// The demo scenes. Build: every kind of graphic the platform layer draws on one portrait screen,
+// placed with anchors only. BuildList: a scroll list of 200 rows (some wrapping onto several
+// lines) over a grid of tappable tiles. Used by tools/demo_scene.cpp and bench/render.cpp.
 
 #include <cmath>
 #include <cstdio>
@@ -9,6 +10,11 @@
 
 #include "platform/gfx/sprite.h"
 #include "platform/host/headless_host.h"
+#include "platform/input/button.h"
+#include "platform/layout/content_size_fitter.h"
+#include "platform/layout/grid_layout_group.h"
+#include "platform/layout/layout_element_component.h"
+#include "platform/layout/linear_layout_group.h"
 #include "platform/scene/node.h"
 #include "platform/scene/scene.h"
 #include "platform/system/hsv.h"
@@ -19,6 +25,7 @@
 #include "platform/ui/mask.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/scene_renderer.h"
+#include "platform/ui/scroll_view.h"
 #include "platform/ui/shadow.h"
 #include "platform/ui/text.h"
 
@@ -280,6 +287,81 @@ inline Node& Build(Scene& scene, const Sprites& s) {
         Node& tile = Box(scene, view, "Vignette", s, {0, 0.5f}, {-30.0f + 150 * i, 0}, {130, 130},
                          HsvToRgb(i / 8.0f, 0.45f, 0.95f));
         Label(scene, tile, std::to_string(i + 1), 48, ink, title);
+    }
+    return canvas;
+}
+
+// A scroll list of 200 rows over a 4-column grid of 12 tiles; a tapped tile turns green.
+inline Node& BuildList(Scene& scene, const Sprites& s) {
+    const FontPtr body = Fonts::Load("Polices/Texte") ? Fonts::Load("Polices/Texte") : Fonts::BuiltIn();
+    const FontPtr title = Fonts::Load("Polices/Titre") ? Fonts::Load("Polices/Titre") : body;
+    const Color ink = Hex(0x2B2440), panel = Hex(0xFFF6E8);
+
+    Node& canvas = scene.CreateNode("Interface");
+    canvas.Add<CanvasScaler>();
+    Img(Stretch(scene, canvas, "Fond", 0), nullptr, Hex(0xFBE3C8));
+    Img(Stretch(scene, canvas, "Motif", 0), s.pattern, Hex(0xE9B98F), ImageType::Tiled);
+    Node& head = Place(scene, canvas, "Titre", {0.5f, 1}, {0, -90}, {1000, 120});
+    Label(scene, head, "Liste et grille", 72, Hex(0xF2705E), title);
+
+    Node& frame = Box(scene, canvas, "Cadre", s, {0.5f, 1}, {0, -640}, {1000, 940}, Hex(0xEADCF5));
+    Node& scroll = Stretch(scene, frame, "Défilement", 8);
+    Node& view = Stretch(scene, scroll, "Vue", 0);
+    Img(view, nullptr, Color::Clear()).SetRaycastTarget(true);
+    view.Add<Mask>();
+    Node& content = scene.CreateNode("Contenu", &view);
+    content.Transform().SetAnchors({0, 1}, {1, 1});
+    content.Transform().SetPivot({0.5f, 1});
+    content.Transform().SetSizeDelta({0, 0});
+    auto& list = content.Add<VerticalLayoutGroup>();
+    list.SetPadding({40, 40, 10, 80});
+    list.SetSpacing(16);
+    list.SetChildControlSize(true, true);
+    list.SetChildForceExpand(true, false);
+    content.Add<ContentSizeFitter>().SetVerticalFit(FitMode::PreferredSize);
+    auto& sv = scroll.Add<ScrollView>();
+    sv.SetContent(content);
+    sv.SetViewport(view);
+    sv.SetHorizontal(false);
+    sv.SetMovementType(ScrollMovement::Elastic);
+    sv.SetScrollSensitivity(60);
+    for (int i = 0; i < 200; ++i) {
+        const std::string name = "Rangée " + std::to_string(i + 1);
+        Node& row = scene.CreateNode(name, &content);
+        Img(row, s.box, i % 2 ? panel : Hex(0xFFFFFF), ImageType::Sliced);
+        auto& pad = row.Add<VerticalLayoutGroup>();
+        pad.SetPadding({24, 24, 18, 18});
+        pad.SetChildControlSize(true, true);
+        row.Add<LayoutElement>().SetMinHeight(80);
+        Node& label = scene.CreateNode("Texte", &row);
+        auto& text = label.Add<Text>();
+        text.SetFont(body);
+        text.SetFontSize(34);
+        text.SetColor(ink);
+        text.SetAlignment(TextAnchor::MiddleLeft);
+        std::string line = "Ligne " + std::to_string(i + 1);
+        if (i % 5 == 2) line += " : une description assez longue pour passer à la ligne et agrandir sa rangée d'autant";
+        text.SetText(line);
+    }
+
+    Node& grid = Place(scene, canvas, "Grille", {0.5f, 0}, {0, 380}, {1000, 660});
+    auto& cells = grid.Add<GridLayoutGroup>();
+    cells.SetCellSize({220, 150});
+    cells.SetSpacing({20, 20});
+    cells.SetColumnCount(4);
+    cells.SetChildAlignment(TextAnchor::UpperCenter);
+    for (int i = 0; i < 12; ++i) {
+        const std::string name = "Tuile " + std::to_string(i + 1);
+        Node& fill = Box(scene, grid, name.c_str(), s, {0.5f, 0.5f}, {0, 0}, {220, 150}, HsvToRgb(i / 12.0f, 0.35f, 0.97f));
+        Text& label = Label(scene, fill, std::to_string(i + 1), 52, ink, title);
+        Node& tile = *fill.Parent();
+        auto& button = tile.Add<Button>();
+        button.SetTargetGraphic(tile.GetGraphic());
+        const NodeRef fillRef(&fill), labelRef(&label.GetNode());
+        button.AddListener([fillRef, labelRef] {
+            if (Node* f = fillRef.Get()) f->Get<Image>()->SetColor(Hex(0x7BD389));
+            if (Node* l = labelRef.Get()) l->Get<Text>()->SetText("✓");
+        });
     }
     return canvas;
 }
