@@ -1,6 +1,7 @@
-// Feeds arbitrary bytes to the JSON reader, the catalog lot reader and the save reader. Each may
-// only return a value or raise a format or argument error; anything else (another exception, a
-// crash, a sanitizer report) is a finding. What reads back must also write back stably.
+// Feeds arbitrary bytes to the JSON reader, the catalog lot reader and the save reader. The JSON
+// and save readers may only return a value or raise a format error, the lot reader also an
+// argument error; anything else (another exception, a crash, a sanitizer report) is a finding.
+// What reads back must also write back stably.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -42,9 +43,7 @@ void CheckSave(std::string_view text) {
     try {
         first = SaveGame::Save(SaveGame::Load(text));
     } catch (const FormatError&) {
-        return;
-    } catch (const InvalidArgumentError&) {
-        return;
+        return;  // the only error a save may give: the session copies the file aside for it
     }
     Require(SaveGame::Save(SaveGame::Load(first)) == first);
 }
