@@ -209,3 +209,46 @@ TEST_F(LayoutFixture, AspectRatioFitter) {
 }
 
 }  // namespace
+
+#include "platform/host/headless_host.h"
+#include "platform/ui/canvas_scaler.h"
+#include "platform/ui/text.h"
+
+namespace {
+
+// With the real text label, in the host's frame: the rows are placed in the frame in which
+// they were built, and a long label grows its row so the next one starts below it.
+TEST(LayoutInFrame, WrappedLabelGrowsItsRowInTheFrameItIsBuilt) {
+    HeadlessHost host(1080, 1920);
+    Scene& scene = host.GetScene();
+    Node& canvas = scene.CreateNode("Interface");
+    canvas.Add<CanvasScaler>();
+    Node& list = scene.CreateNode("Contenu", &canvas);
+    list.Transform().SetSizeDelta({600, 0});
+    auto& group = list.Add<VerticalLayoutGroup>();
+    group.SetChildForceExpand(true, false);
+    list.Add<ContentSizeFitter>().SetVerticalFit(FitMode::PreferredSize);
+    auto label = [&](const char* s) -> Text& {
+        Node& n = scene.CreateNode("Texte", &list);
+        auto& t = n.Add<Text>();
+        t.SetFontSize(40);
+        t.SetText(s);
+        return t;
+    };
+    Text& shortOne = label("Court");
+    Text& longOne = label("Une phrase bien trop longue pour tenir sur une seule ligne de six cents unités");
+    Text& after = label("Après");
+    host.Step(1.0 / 60);
+
+    const float one = shortOne.GetNode().Transform().Size().y;
+    const float tall = longOne.GetNode().Transform().Size().y;
+    EXPECT_GT(one, 0);
+    EXPECT_GT(tall, 1.5f * one) << "the long label wraps at the row's width";
+    EXPECT_NEAR(tall, longOne.PreferredHeight(), 0.5f);
+    EXPECT_NEAR(InParent(after.GetNode()).y + InParent(after.GetNode()).height, -(one + tall) + list.Transform().Size().y / 2,
+                0.5f)
+        << "the next row starts right below the grown one";
+    EXPECT_NEAR(list.Transform().Size().y, 2 * one + tall, 0.5f);
+}
+
+}  // namespace
