@@ -110,6 +110,15 @@ TEST(DrawList, AlphaStackMultipliesAndDropsInvisibleQuads) {
     EXPECT_EQ(list.Vertices().size(), 4u);
 }
 
+TEST(DrawList, CullRectDropsOnlyWhatLiesEntirelyOutside) {
+    DrawList list;
+    list.SetCullRect({0, 0, 5, 5});
+    list.AddQuad(nullptr, Square, SquareUv, Color::White());  // overlaps: kept whole
+    const Vec2 far[4] = {{20, 20}, {30, 20}, {30, 30}, {20, 30}};
+    list.AddQuad(nullptr, far, SquareUv, Color::White());
+    EXPECT_NEAR(Area(list), 100, 1e-3);
+}
+
 TEST(DrawList, BatchesFollowTextureChanges) {
     auto a = Texture::Create(1, 1), b = Texture::Create(1, 1);
     DrawList list;

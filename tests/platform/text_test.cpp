@@ -44,12 +44,30 @@ TEST(FontFace, GlyphsMissingFromAFontComeFromTheBuiltInOne) {
     // The title font has no check mark; the fallback draws it at the same size.
     FontFace* title = FontFace::Get(Fonts::Load("Polices/Titre"), 40, FontStyle::Normal);
     ASSERT_NE(title, nullptr);
-    const Glyph& check = title->GetGlyph(U'✓');
+    const Glyph& check = title->GetRasterisedGlyph(U'✓');
     EXPECT_GE(check.page, 0);
     EXPECT_NE(check.source, title);
-    const Glyph& e = title->GetGlyph(U'É');
+    const Glyph& e = title->GetRasterisedGlyph(U'É');
     EXPECT_EQ(e.source, title);
-    EXPECT_GT(e.box.y + e.box.height, title->GetGlyph(U'E').box.y + title->GetGlyph(U'E').box.height);
+    const Glyph& plain = title->GetRasterisedGlyph(U'E');
+    EXPECT_GT(e.box.y + e.box.height, plain.box.y + plain.box.height);
+}
+
+TEST(FontFace, MeasuringLeavesTheAtlasEmptyAndHugeGlyphsGetTheirOwnPage) {
+    TextSettings s;
+    s.font = Fonts::Load("Polices/Texte");
+    s.fontSize = 37;
+    EXPECT_GT(PreferredTextWidth("Mesure seule", s), 0);
+    FontFace* face = FontFace::Get(s.font, 37, FontStyle::Normal);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->PageCount(), 0);
+
+    FontFace* huge = FontFace::Get(s.font, 700, FontStyle::Normal);
+    ASSERT_NE(huge, nullptr);
+    const Glyph& w = huge->GetRasterisedGlyph(U'W');
+    ASSERT_GE(w.page, 0);
+    EXPECT_GT(w.box.width, 510);
+    EXPECT_LE(w.uv.x + w.uv.width, 1.0f);
 }
 
 TEST(TextLayout, PreferredWidthIsTheLongestUnwrappedLine) {

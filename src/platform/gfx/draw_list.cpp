@@ -1,5 +1,6 @@
 #include "platform/gfx/draw_list.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ZimbryCards::Platform {
@@ -79,6 +80,16 @@ void DrawList::AddTriangle(const TexturePtr& texture, const Vec2 (&p)[3], const 
 }
 
 void DrawList::AddPolygon(const TexturePtr& texture, ClipVertex* poly, int count, Color32 color) {
+    if (_hasCull) {
+        float x0 = poly[0].p.x, x1 = x0, y0 = poly[0].p.y, y1 = y0;
+        for (int k = 1; k < count; ++k) {
+            x0 = std::min(x0, poly[k].p.x);
+            x1 = std::max(x1, poly[k].p.x);
+            y0 = std::min(y0, poly[k].p.y);
+            y1 = std::max(y1, poly[k].p.y);
+        }
+        if (x1 < _cull.x || y1 < _cull.y || x0 > _cull.x + _cull.width || y0 > _cull.y + _cull.height) return;
+    }
     ClipVertex* const bufA = _bufA.data();
     ClipVertex* const bufB = _bufB.data();
     ClipVertex* cur = poly;

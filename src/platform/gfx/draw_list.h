@@ -28,8 +28,10 @@ struct DrawBatch {
 
 class DrawList {
 public:
-    // Empties the list and both stacks.
+    // Empties the list and both stacks (the cull rect stays).
     void Clear();
+    // Drops what falls entirely outside this rect (the output); no rect keeps everything.
+    void SetCullRect(const Rect& r) { _cull = r; _hasCull = true; }
 
     // Restricts what follows to the inside of a convex quad (corners in order, either winding).
     void PushClip(const Vec2 (&corners)[4]);
@@ -75,6 +77,8 @@ private:
     std::vector<DrawBatch> _batches;
     std::vector<Clip> _clips;
     std::vector<float> _alpha;
+    Rect _cull;
+    bool _hasCull = false;
     std::vector<ClipVertex> _bufA = std::vector<ClipVertex>(MaxClipVertices);
     std::vector<ClipVertex> _bufB = std::vector<ClipVertex>(MaxClipVertices);
 };

@@ -63,7 +63,19 @@ const Glyph& FontFace::GetGlyph(char32_t cp) {
     FontFace* from = this;
     if (!TTF_GlyphIsProvided32(_ttf, cp) && _fallback && TTF_GlyphIsProvided32(_fallback->_ttf, cp)) from = _fallback;
     glyph.source = from;
-    Rasterise(from->_ttf, cp, glyph);
+    int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+    if (TTF_GlyphMetrics32(from->_ttf, cp, &minx, &maxx, &miny, &maxy, &advance) == 0) {
+        glyph.advance = static_cast<float>(advance);
+    }
+    return glyph;
+}
+
+const Glyph& FontFace::GetRasterisedGlyph(char32_t cp) {
+    const Glyph& measured = GetGlyph(cp);
+    if (measured.rasterised) return measured;
+    Glyph& glyph = _glyphs[cp];
+    glyph.rasterised = true;
+    Rasterise(static_cast<const FontFace*>(glyph.source)->_ttf, cp, glyph);
     return glyph;
 }
 
@@ -71,10 +83,35 @@ float FontFace::Kerning(char32_t left, char32_t right) {
     return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(_ttf, left, right));
 }
 
+// Shelf packing on shared pages; a glyph too big for one gets a page of its own.
+TexturePtr& FontFace::PageFor(int w, int h, int& x, int& y) {
+    if (w + 2 * Padding > PageSize || h + 2 * Padding > PageSize) {
+        _pages.push_back(Texture::Create(w + 2 * Padding, h + 2 * Padding));
+        x = y = Padding;
+        return _pages.back();
+    }
+    if (_shelfPage < 0 || _shelfX + w + Padding > PageSize) {
+        _shelfX = Padding;
+        _shelfY += _shelfHeight + Padding;
+        _shelfHeight = 0;
+    }
+    if (_shelfPage < 0 || _shelfY + h + Padding > PageSize) {
+        _pages.push_back(Texture::Create(PageSize, PageSize));
+        _shelfPage = static_cast<int>(_pages.size()) - 1;
+        _shelfX = Padding;
+        _shelfY = Padding;
+        _shelfHeight = 0;
+    }
+    x = _shelfX;
+    y = _shelfY;
+    _shelfX += w + Padding;
+    _shelfHeight = std::max(_shelfHeight, h);
+    return _pages[static_cast<size_t>(_shelfPage)];
+}
+
 void FontFace::Rasterise(_TTF_Font* ttf, char32_t cp, Glyph& glyph) {
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
     if (TTF_GlyphMetrics32(ttf, cp, &minx, &maxx, &miny, &maxy, &advance) != 0) return;
-    glyph.advance = static_cast<float>(advance);
     SDL_Surface* rendered = TTF_RenderGlyph32_Blended(ttf, cp, SDL_Color{255, 255, 255, 255});
     if (!rendered) return;
     SDL_Surface* s = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
@@ -83,11 +120,11 @@ void FontFace::Rasterise(_TTF_Font* ttf, char32_t cp, Glyph& glyph) {
     // The rendered cell starts at pen + min(0, minx) and puts the baseline max(ascent, maxy) rows down.
     const int originX = std::min(0, minx);
     const int baselineRow = std::max(TTF_FontAscent(ttf), maxy);
-    int x0 = s->w, x1 = -1, y0 = s->h, y1 = -1;
     SDL_LockSurface(s);
     const auto alphaAt = [s](int x, int y) {
         return static_cast<const uint8_t*>(s->pixels)[static_cast<size_t>(y) * s->pitch + x * 4 + 3];
     };
+    int x0 = s->w, x1 = -1, y0 = s->h, y1 = -1;
     for (int y = 0; y < s->h; ++y) {
         for (int x = 0; x < s->w; ++x) {
             if (alphaAt(x, y) == 0) continue;
@@ -99,35 +136,22 @@ void FontFace::Rasterise(_TTF_Font* ttf, char32_t cp, Glyph& glyph) {
     }
     if (x1 >= 0) {
         const int w = x1 - x0 + 1, h = y1 - y0 + 1;
-        // Shelf packing: a new row when the glyph does not fit, a new page when the rows run out.
-        if (_pages.empty() || _shelfX + w + Padding > PageSize) {
-            _shelfX = Padding;
-            _shelfY += _shelfHeight + Padding;
-            _shelfHeight = 0;
-        }
-        if (_pages.empty() || _shelfY + h + Padding > PageSize) {
-            _pages.push_back(Texture::Create(PageSize, PageSize));
-            _shelfX = Padding;
-            _shelfY = Padding;
-            _shelfHeight = 0;
-        }
-        Texture& page = *_pages.back();
-        if (w + 2 * Padding <= PageSize && h + 2 * Padding <= PageSize) {
-            // Texture rows run bottom-up: surface row y0 (top of the ink) goes to the highest row.
-            for (int y = 0; y < h; ++y) {
-                for (int x = 0; x < w; ++x) {
-                    page.SetPixel32(_shelfX + x, _shelfY + (h - 1 - y), Color32{255, 255, 255, alphaAt(x0 + x, y0 + y)});
-                }
+        int px = 0, py = 0;
+        Texture& page = *PageFor(w, h, px, py);
+        // Texture rows run bottom-up: surface row y0 (top of the ink) goes to the highest row.
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                page.SetPixel32(px + x, py + (h - 1 - y), Color32{255, 255, 255, alphaAt(x0 + x, y0 + y)});
             }
-            page.Apply();
-            glyph.page = static_cast<int>(_pages.size()) - 1;
-            glyph.uv = {static_cast<float>(_shelfX) / PageSize, static_cast<float>(_shelfY) / PageSize,
-                        static_cast<float>(w) / PageSize, static_cast<float>(h) / PageSize};
-            glyph.box = {static_cast<float>(originX + x0), static_cast<float>(baselineRow - y1 - 1),
-                         static_cast<float>(w), static_cast<float>(h)};
-            _shelfX += w + Padding;
-            _shelfHeight = std::max(_shelfHeight, h);
         }
+        page.Apply();
+        for (int i = 0; i < static_cast<int>(_pages.size()); ++i) {
+            if (_pages[static_cast<size_t>(i)].get() == &page) glyph.page = i;
+        }
+        const float pw = static_cast<float>(page.Width()), ph = static_cast<float>(page.Height());
+        glyph.uv = {px / pw, py / ph, w / pw, h / ph};
+        glyph.box = {static_cast<float>(originX + x0), static_cast<float>(baselineRow - y1 - 1), static_cast<float>(w),
+                     static_cast<float>(h)};
     }
     SDL_UnlockSurface(s);
     SDL_FreeSurface(s);

@@ -25,10 +25,11 @@ constexpr bool HasStyle(FontStyle s, FontStyle flag) {
 
 struct Glyph {
     float advance = 0;      // pen advance in pixels
-    Rect box;               // ink box relative to the pen on the baseline, y up, pixels
+    Rect box;               // ink box relative to the pen on the baseline, y up, pixels (once rasterised)
     int page = -1;          // page of this face's atlas, -1 for glyphs without ink (space)
     Rect uv;                // normalised, v up
     const void* source = nullptr;  // face the glyph came from (kerning only within one face)
+    bool rasterised = false;
 };
 
 class FontFace {
@@ -46,8 +47,10 @@ public:
     float Descent() const { return _descent; }  // negative, below the baseline
     float LineSkip() const { return _lineSkip; }
 
-    // The glyph, rasterised into the atlas on first use.
+    // The glyph's metrics; measuring never fills the atlas.
     const Glyph& GetGlyph(char32_t cp);
+    // The glyph with its place in the atlas, rasterised on first use.
+    const Glyph& GetRasterisedGlyph(char32_t cp);
     // Kerning between two glyphs of this face in pixels.
     float Kerning(char32_t left, char32_t right);
     const TexturePtr& Page(int index) const { return _pages[static_cast<size_t>(index)]; }
@@ -59,6 +62,7 @@ private:
     FontFace(FontPtr font, int pixelSize, FontStyle style);
     bool Open();
     void Rasterise(_TTF_Font* from, char32_t cp, Glyph& glyph);
+    TexturePtr& PageFor(int w, int h, int& x, int& y);
 
     FontPtr _font;
     int _pixelSize;
@@ -68,7 +72,8 @@ private:
     float _ascent = 0, _descent = 0, _lineSkip = 0;
     std::unordered_map<char32_t, Glyph> _glyphs;
     std::vector<TexturePtr> _pages;
-    int _shelfX = 0, _shelfY = 0, _shelfHeight = 0;  // packing cursor on the last page
+    int _shelfX = 0, _shelfY = 0, _shelfHeight = 0;  // packing cursor on the last shared page
+    int _shelfPage = -1;
 };
 
 }  // namespace ZimbryCards::Platform

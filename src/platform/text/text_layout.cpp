@@ -204,7 +204,7 @@ TextLayout LayoutAtSize(const std::vector<Item>& items, const TextSettings& s, i
             FontFace* face = m.Face(items[i].style);
             if (!face) continue;
             const float adv = m.Advance(items, i, i == l.begin);
-            const Glyph& g = face->GetGlyph(items[i].cp);
+            const Glyph& g = face->GetRasterisedGlyph(items[i].cp);
             // Kerning belongs before the glyph; the advance includes it, so place after it.
             const float kern = adv - g.advance;
             if (g.page >= 0) {

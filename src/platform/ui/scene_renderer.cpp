@@ -1,5 +1,7 @@
 #include "platform/ui/scene_renderer.h"
 
+#include "platform/system/log.h"
+
 namespace ZimbryCards::Platform {
 
 std::unique_ptr<SceneRenderer> SceneRenderer::ForWindow(SDL_Window* window) {
@@ -16,6 +18,7 @@ std::unique_ptr<SceneRenderer> SceneRenderer::Headless(int width, int height) {
 
 void SceneRenderer::BuildDrawList(Scene& scene, const ScreenInfo& screen) {
     if (_headless && screen.width > 0 && screen.height > 0) _renderer->Resize(screen.width, screen.height);
+    _list.SetCullRect({0, 0, static_cast<float>(_renderer->Width()), static_cast<float>(_renderer->Height())});
     _walk.Build(scene, _list, _renderer->Height());
     if (_overlay) _overlay(_list, _renderer->Width(), _renderer->Height());
 }
@@ -30,7 +33,14 @@ void SceneRenderer::Render(Scene& scene, const ScreenInfo& screen) {
     RenderDrawList();
 }
 
-void SceneRenderer::Present() { _renderer->Present(); }
+void SceneRenderer::Present() {
+    if (!_queuedShot.empty()) {
+        std::string error;
+        if (!_renderer->Screenshot(_queuedShot, &error)) Log::Error("capture impossible : " + error);
+        _queuedShot.clear();
+    }
+    _renderer->Present();
+}
 
 bool SceneRenderer::Screenshot(const std::string& path, std::string* error) const {
     return _renderer->Screenshot(path, error);

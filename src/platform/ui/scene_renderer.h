@@ -24,8 +24,10 @@ public:
     void RenderDrawList();
     void Present() override;
 
-    // Writes the last rendered frame; false with the reason on failure.
+    // Writes the last rendered frame; false with the reason on failure. A window's picture is gone
+    // once presented, so there ask with QueueScreenshot, which writes it just before the next present.
     bool Screenshot(const std::string& path, std::string* error = nullptr) const;
+    void QueueScreenshot(std::string path) { _queuedShot = std::move(path); }
     Image32 ReadPixels() const { return _renderer->ReadPixels(); }
 
     // Drawn after the scene into the same list, in output pixels with y down (immediate-mode GUI).
@@ -47,6 +49,7 @@ private:
     DrawWalk _walk;
     Color _clear = Color::Black();
     Overlay _overlay;
+    std::string _queuedShot;
 };
 
 }  // namespace ZimbryCards::Platform
