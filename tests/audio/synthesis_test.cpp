@@ -78,6 +78,43 @@ TEST(SoundPrimitives, ArpOfOneNoteIsThatNote) {
     EXPECT_EQ(Arp(note, 0.06f, 0.1f, 0.2f, true), Bloop(1319, 0.8f * 1319, 0.1f, 0.2f));
 }
 
+// The bell and the bloop skip terms once they round to exactly 1 and share tables between
+// notes; the samples must stay those of the plain formulas.
+Sound PlainBell(float f, float d, float v) {
+    Sound out(static_cast<size_t>(SampleCount(d)));
+    const float w = f * 6.2831855f;
+    for (size_t i = 0; i < out.size(); ++i) {
+        const float t = static_cast<float>(i) / 44100.0f;
+        out[i] = (1 - std::exp(-400 * t)) * std::exp((-4.5f * t) / d) *
+                 std::sin(w * t + std::sin(3.5f * w * t) * (std::exp(-6 * t) * 2.2f)) * v;
+    }
+    return out;
+}
+
+Sound PlainBloop(float from, float to, float d, float v) {
+    const int n = SampleCount(d);
+    Sound out(static_cast<size_t>(n));
+    double phase = 0;
+    for (int i = 0; i < n; ++i) {
+        const float p = static_cast<float>(i) / static_cast<float>(n);
+        phase += std::pow(to / from, std::min(2.5f * p, 1.0f)) * from / 44100.0f;
+        out[static_cast<size_t>(i)] = std::exp(-5 * p) * (1 - std::exp(-60 * p)) *
+                                      std::sin(static_cast<float>(phase * 2 * 3.141592653589793)) * v;
+    }
+    return out;
+}
+
+TEST(SoundPrimitives, TonesMatchTheirPlainFormulas) {
+    struct Case {
+        float f, to, d, v;
+    };
+    for (const Case c : {Case{1047, 700, 0.7f, 0.18f}, Case{220, 300, 1.2f, 0.2f}, Case{3136, 2500, 0.8f, 0.15f},
+                         Case{950, 720, 0.07f, 0.16f}, Case{320, 190, 0.18f, 0.16f}}) {
+        EXPECT_EQ(Bell(c.f, c.d, c.v), PlainBell(c.f, c.d, c.v)) << c.f;
+        EXPECT_EQ(Bloop(c.f, c.to, c.d, c.v), PlainBloop(c.f, c.to, c.d, c.v)) << c.f;
+    }
+}
+
 // The bank shares parts between bells; each bell must still come out exactly as computed alone.
 TEST(SoundPrimitives, BankBellsEqualLoneBells) {
     BellBank bank;
