@@ -46,9 +46,9 @@ TEST(FontFace, GlyphsMissingFromAFontComeFromTheBuiltInOne) {
     ASSERT_NE(title, nullptr);
     const Glyph& check = title->GetRasterisedGlyph(U'✓');
     EXPECT_GE(check.page, 0);
-    EXPECT_NE(check.source, title);
+    EXPECT_TRUE(check.fallback);
     const Glyph& e = title->GetRasterisedGlyph(U'É');
-    EXPECT_EQ(e.source, title);
+    EXPECT_FALSE(e.fallback);
     const Glyph& plain = title->GetRasterisedGlyph(U'E');
     EXPECT_GT(e.box.y + e.box.height, plain.box.y + plain.box.height);
 }
@@ -68,6 +68,19 @@ TEST(FontFace, MeasuringLeavesTheAtlasEmptyAndHugeGlyphsGetTheirOwnPage) {
     ASSERT_GE(w.page, 0);
     EXPECT_GT(w.box.width, 510);
     EXPECT_LE(w.uv.x + w.uv.width, 1.0f);
+}
+
+TEST(FontFace, LayoutKeepsWorkingWhileOldSizesAreEvicted) {
+    // A scale animation passes through many pixel sizes; the oldest faces are dropped.
+    TextSettings s;
+    s.font = Fonts::Load("Polices/Titre");
+    s.wrap = false;
+    for (int size = 8; size < 8 + static_cast<int>(FontFace::MaxFaces) + 10; ++size) {
+        s.fontSize = size;
+        const TextLayout layout = LayoutText("a✓", s, {Big, Big});
+        ASSERT_EQ(layout.glyphs.size(), 2u) << size;
+        EXPECT_GT(layout.glyphs[1].box.width, 0) << size;
+    }
 }
 
 TEST(TextLayout, PreferredWidthIsTheLongestUnwrappedLine) {

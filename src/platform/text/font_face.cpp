@@ -22,16 +22,26 @@ FontFace* FontFace::Get(const FontPtr& font, int pixelSize, FontStyle style) {
     const auto key = std::make_tuple(font.get(), pixelSize, static_cast<int>(style));
     auto it = reg.faces.find(key);
     if (it == reg.faces.end()) {
+        if (reg.faces.size() >= MaxFaces) EvictLeastRecentlyUsed();
         std::unique_ptr<FontFace> face(new FontFace(font, pixelSize, style));
         if (!face->Open()) return nullptr;
         it = reg.faces.emplace(key, std::move(face)).first;
-        FontPtr builtIn = Fonts::BuiltIn();
-        if (builtIn && builtIn != font) it->second->_fallback = Get(builtIn, pixelSize, style);
     }
+    it->second->_lastUse = ++reg.useCounter;
     return it->second.get();
 }
 
 void FontFace::ResetAll() { Detail::FontRegistry::Get().faces.clear(); }
+
+void FontFace::EvictLeastRecentlyUsed() {
+    auto& faces = Detail::FontRegistry::Get().faces;
+    auto oldest = faces.begin();
+    for (auto it = faces.begin(); it != faces.end(); ++it) {
+        if (it->second->_lastUse < oldest->second->_lastUse) oldest = it;
+    }
+    // Layouts keep the atlas pages they use alive.
+    if (oldest != faces.end()) faces.erase(oldest);
+}
 
 FontFace::FontFace(FontPtr font, int pixelSize, FontStyle style)
     : _font(std::move(font)), _pixelSize(pixelSize), _style(style) {}
@@ -59,10 +69,13 @@ bool FontFace::Open() {
 
 const Glyph& FontFace::GetGlyph(char32_t cp) {
     if (auto it = _glyphs.find(cp); it != _glyphs.end()) return it->second;
-    Glyph& glyph = _glyphs[cp];
     FontFace* from = this;
-    if (!TTF_GlyphIsProvided32(_ttf, cp) && _fallback && TTF_GlyphIsProvided32(_fallback->_ttf, cp)) from = _fallback;
-    glyph.source = from;
+    if (!TTF_GlyphIsProvided32(_ttf, cp)) {
+        FontFace* fallback = Fallback();
+        if (fallback && TTF_GlyphIsProvided32(fallback->_ttf, cp)) from = fallback;
+    }
+    Glyph& glyph = _glyphs[cp];
+    glyph.fallback = from != this;
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
     if (TTF_GlyphMetrics32(from->_ttf, cp, &minx, &maxx, &miny, &maxy, &advance) == 0) {
         glyph.advance = static_cast<float>(advance);
@@ -75,8 +88,14 @@ const Glyph& FontFace::GetRasterisedGlyph(char32_t cp) {
     if (measured.rasterised) return measured;
     Glyph& glyph = _glyphs[cp];
     glyph.rasterised = true;
-    Rasterise(static_cast<const FontFace*>(glyph.source)->_ttf, cp, glyph);
+    FontFace* from = glyph.fallback ? Fallback() : this;
+    if (from) Rasterise(from->_ttf, cp, glyph);
     return glyph;
+}
+
+FontFace* FontFace::Fallback() const {
+    const FontPtr builtIn = Fonts::BuiltIn();
+    return builtIn && builtIn != _font ? Get(builtIn, _pixelSize, _style) : nullptr;
 }
 
 float FontFace::Kerning(char32_t left, char32_t right) {

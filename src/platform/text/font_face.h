@@ -28,7 +28,7 @@ struct Glyph {
     Rect box;               // ink box relative to the pen on the baseline, y up, pixels (once rasterised)
     int page = -1;          // page of this face's atlas, -1 for glyphs without ink (space)
     Rect uv;                // normalised, v up
-    const void* source = nullptr;  // face the glyph came from (kerning only within one face)
+    bool fallback = false;  // drawn from the built-in font (no kerning with its neighbours)
     bool rasterised = false;
 };
 
@@ -57,18 +57,23 @@ public:
     int PageCount() const { return static_cast<int>(_pages.size()); }
 
     static void ResetAll();
+    // Faces kept at most; the least recently used goes first (sizes an animation passed through).
+    static constexpr size_t MaxFaces = 48;
 
 private:
     FontFace(FontPtr font, int pixelSize, FontStyle style);
     bool Open();
+    static void EvictLeastRecentlyUsed();
     void Rasterise(_TTF_Font* from, char32_t cp, Glyph& glyph);
+    // The built-in font at this size and style; null when this face is the built-in font.
+    FontFace* Fallback() const;
     TexturePtr& PageFor(int w, int h, int& x, int& y);
 
     FontPtr _font;
     int _pixelSize;
     FontStyle _style;
     _TTF_Font* _ttf = nullptr;
-    FontFace* _fallback = nullptr;
+    uint64_t _lastUse = 0;
     float _ascent = 0, _descent = 0, _lineSkip = 0;
     std::unordered_map<char32_t, Glyph> _glyphs;
     std::vector<TexturePtr> _pages;

@@ -20,6 +20,7 @@ struct FontRegistry {
     std::map<std::string, FontPtr> fonts;  // by resource path; null entries remember misses
     // Faces are destroyed before TTF_Quit runs in the destructor.
     std::map<std::tuple<const Font*, int, int>, std::unique_ptr<FontFace>> faces;
+    uint64_t useCounter = 0;
 
     static FontRegistry& Get();
 };

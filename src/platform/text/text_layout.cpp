@@ -76,7 +76,7 @@ public:
         float adv = g.advance;
         if (!lineStart && items[i - 1].style == items[i].style) {
             const Glyph& prev = face->GetGlyph(items[i - 1].cp);
-            if (prev.source == face && g.source == face) adv += face->Kerning(items[i - 1].cp, items[i].cp);
+            if (!prev.fallback && !g.fallback) adv += face->Kerning(items[i - 1].cp, items[i].cp);
         }
         return adv;
     }

@@ -30,8 +30,10 @@ void Text::PopulateMesh(Mesh& mesh, const Rect& rect, float pixelsPerUnit) {
     }
 }
 
+// Measured at the canvas scale, not the drawn one, so a node's own scale (a press, a pop)
+// never moves the layout.
 float Text::PreferredWidth() const {
-    const float scale = _laidScale > 0 ? _laidScale : CanvasScale();
+    const float scale = CanvasScale();
     if (scale != _prefScale || _text != _prefText || !(_settings == _prefSettings)) {
         _prefText = _text;
         _prefSettings = _settings;
