@@ -1,5 +1,7 @@
 #pragma once
 // The counters of the current daily cycle.
+#include <algorithm>
+#include <cstdint>
 
 namespace ZimbryCards::Core {
 
@@ -27,11 +29,17 @@ public:
         _miniGameEnergy = miniGameEnergy;
         _recycleEnergy = recycleEnergy;
     }
-    void CountAd() { ++_rewardedAdsWatched; }
-    void CountMiniGame(int points) { _miniGameEnergy += points; }
-    void CountRecycle(int points) { _recycleEnergy += points; }
+    // The amounts are not checked; a counter read from a save stops at the int limits instead of
+    // overflowing.
+    void CountAd() { _rewardedAdsWatched = Plus(_rewardedAdsWatched, 1); }
+    void CountMiniGame(int points) { _miniGameEnergy = Plus(_miniGameEnergy, points); }
+    void CountRecycle(int points) { _recycleEnergy = Plus(_recycleEnergy, points); }
 
 private:
+    static int Plus(int value, int amount) {
+        return static_cast<int>(std::clamp<int64_t>(int64_t{value} + amount, INT32_MIN, INT32_MAX));
+    }
+
     int _cycle = 0;
     int _rewardedAdsWatched = 0;
     int _miniGameEnergy = 0;

@@ -156,6 +156,14 @@ TEST(DailyCounters, RollOverOnlyMovesForward) {
     EXPECT_EQ(d.RewardedAdsWatched(), 1);
     EXPECT_EQ(d.MiniGameEnergy(), 5);
     EXPECT_EQ(d.RecycleEnergy(), -2);
+
+    d.Restore(4, INT_MAX, INT_MAX - 1, INT_MIN);  // counters from a save stop at the int limits
+    d.CountAd();
+    d.CountMiniGame(5);
+    d.CountRecycle(-1);
+    EXPECT_EQ(d.RewardedAdsWatched(), INT_MAX);
+    EXPECT_EQ(d.MiniGameEnergy(), INT_MAX);
+    EXPECT_EQ(d.RecycleEnergy(), INT_MIN);
 }
 
 TEST(PlayerState, NewRecord) {
