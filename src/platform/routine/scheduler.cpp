@@ -111,7 +111,10 @@ void RoutineScheduler::File(Entry& e) {
                 e.resumeFrame = _frame;
             }
             break;
-        default:
+        case Routine::Wait::NextFrame:
+            break;
+        case Routine::Wait::None:  // suspended by a foreign awaitable: treat as one frame
+            e.wait = Routine::Wait::NextFrame;
             break;
     }
 }
