@@ -47,22 +47,22 @@ void BellBank::Prepare(std::span<const BellNeed> needs, unsigned threads) {
     Rise(longest);
     const Sound& depth = Depth(longest);
 
-    // Every table is inserted first, so the pieces below only fill their own vector.
-    struct Piece {
+    // Every table is inserted first, so the jobs below only fill their own vector.
+    struct Job {
         std::size_t length;
         std::function<void()> fill;
     };
-    std::vector<Piece> pieces;
+    std::vector<Job> jobs;
     for (const auto& [freq, n] : toneLengths) {
         Sound* tone = &_tones[freq];
-        pieces.push_back({n, [tone, f = freq, n = n, &depth] { ExtendTone(*tone, f, depth, n); }});
+        jobs.push_back({n, [tone, f = freq, n = n, &depth] { ExtendTone(*tone, f, depth, n); }});
     }
     for (const auto& [duration, n] : decayLengths) {
         Sound* decay = &_decays[duration];
-        pieces.push_back({n / 3, [decay, d = duration, n = n] { ExtendDecay(*decay, d, n); }});
+        jobs.push_back({n / 3, [decay, d = duration, n = n] { ExtendDecay(*decay, d, n); }});
     }
-    std::stable_sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) { return a.length > b.length; });
-    ParallelFor(pieces.size(), threads, [&](std::size_t i) { pieces[i].fill(); });
+    std::stable_sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) { return a.length > b.length; });
+    ParallelFor(jobs.size(), threads, [&](std::size_t i) { jobs[i].fill(); });
 }
 
 Sound BellBank::Bell(float freq, float duration, float volume) {

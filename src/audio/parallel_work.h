@@ -1,6 +1,6 @@
 #pragma once
-// Runs independent pieces of pure work side by side and waits for all of them. Used only by the
-// start-up synthesis, whose pieces share nothing; where threads cannot be started the pieces run
+// Runs independent jobs of pure work side by side and waits for all of them. Used only by the
+// start-up synthesis, whose jobs share nothing; where threads cannot be started the jobs run
 // one after another on the calling thread, with the same results.
 #include <cstddef>
 #include <functional>
@@ -8,7 +8,7 @@
 namespace ZimbryCards::App {
 
 // Calls work(i) once for every i in [0, count), on up to `threads` threads including the caller.
-// Pieces are handed out in index order, so put the longest first.
+// Jobs are handed out in index order, so put the longest first.
 void ParallelFor(std::size_t count, unsigned threads, const std::function<void(std::size_t)>& work);
 
 // The threads worth using for start-up work on this machine (at least 1, at most 4).

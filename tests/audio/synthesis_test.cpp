@@ -265,7 +265,7 @@ TEST(SoundRecipeBells, CoverEveryBellOfTheRecipes) {
     EXPECT_EQ(prepared.UnpreparedToneSamples(), 0u);
 }
 
-TEST(ParallelFor, RunsEachPieceOnceAndPassesOnAFailure) {
+TEST(ParallelFor, RunsEachJobOnceAndPassesOnAFailure) {
     std::vector<int> runs(50);
     ParallelFor(runs.size(), 4, [&](size_t i) { ++runs[i]; });
     EXPECT_EQ(runs, std::vector<int>(50, 1));
