@@ -87,6 +87,8 @@ TEST(Host, ScalerAppliesInTheFrameItChanges) {
 
 }  // namespace
 
+#include <SDL.h>
+
 #include "platform/host/sdl_host.h"
 
 namespace {
@@ -106,6 +108,63 @@ TEST(SdlHost, OpensAPortraitWindowAndRunsFrames) {
     host->Frame();
     EXPECT_EQ(host->Clock().frame, 2u);
     EXPECT_FALSE(host->QuitRequested());
+}
+
+}  // namespace
+
+namespace {
+
+struct OpenSdlHost : SdlHost {
+    using SdlHost::SdlHost;
+    using SdlHost::PollEvents;
+};
+
+// SDL events become the layer's own: pixels from the lower left, fingers with their ids,
+// the mouse as pointer -1, a minimised window as a pause sent once.
+TEST(SdlHost, TranslatesEvents) {
+    std::unique_ptr<OpenSdlHost> host;
+    try {
+        host = std::make_unique<OpenSdlHost>("Zimbry Cards", 270, 480);
+    } catch (const std::exception& e) {
+        GTEST_SKIP() << e.what();
+    }
+    std::vector<HostEvent> drain;
+    host->PollEvents(drain);
+    const ScreenInfo screen = host->Screen();
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(host->Window(), &ww, &wh);
+    const float sx = float(screen.width) / ww, sy = float(screen.height) / wh;
+
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = 10;
+    e.button.y = 20;
+    SDL_PushEvent(&e);
+    e = {};
+    e.type = SDL_FINGERDOWN;
+    e.tfinger.fingerId = 7;
+    e.tfinger.x = 0.5f;
+    e.tfinger.y = 0.25f;
+    SDL_PushEvent(&e);
+    for (int i = 0; i < 2; ++i) {
+        e = {};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = SDL_WINDOWEVENT_MINIMIZED;
+        SDL_PushEvent(&e);
+    }
+    std::vector<HostEvent> got;
+    host->PollEvents(got);
+    ASSERT_EQ(got.size(), 3u);
+    EXPECT_EQ(got[0].pointer.pointerId, -1);
+    EXPECT_EQ(got[0].pointer.phase, PointerPhase::Down);
+    EXPECT_NEAR(got[0].pointer.position.x, 10 * sx, 1e-3f);
+    EXPECT_NEAR(got[0].pointer.position.y, screen.height - 20 * sy, 1e-3f);
+    EXPECT_EQ(got[1].pointer.pointerId, 7);
+    EXPECT_NEAR(got[1].pointer.position.x, screen.width * 0.5f, 1e-3f);
+    EXPECT_NEAR(got[1].pointer.position.y, screen.height * 0.75f, 1e-3f);
+    EXPECT_EQ(got[2].kind, HostEvent::Kind::Pause);
+    EXPECT_TRUE(got[2].flag);
 }
 
 }  // namespace
