@@ -47,7 +47,7 @@ public:
     UtcTime Now(PlayerState& player);
     // The clock reads strictly earlier than the player's last-seen time (no side effect).
     bool IsClockBehind(const PlayerState& player);
-    // Regenerates energy piecewise across the boosts' end times, then rolls the day over.
+    // Regenerates energy in segments split at the boosts' end times, then rolls the day over.
     void Refresh(PlayerState& player);
     // The energy ceiling in force at `at` (stops at the int maximum).
     int EnergyMax(const PlayerState& player, UtcTime at) const;

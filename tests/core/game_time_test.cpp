@@ -73,12 +73,12 @@ TEST_F(GameTime, RegenBoostEndCarriesThePartialInterval) {
     p.SetRegenBoostUntilUtc(T0 + Seconds(100));
     At(Seconds(200));
     Game().Refresh(p);
-    // 3 points at 30 s up to 90 s; 10 s carried into the minute pieces: 1 more point at 150 s.
+    // 3 points at 30 s up to 90 s; 10 s carried into the minute segment: 1 more point at 150 s.
     EXPECT_EQ(p.Energy().Current(), 14);
     EXPECT_EQ(p.Energy().LastRegenUtc(), T0 + Seconds(150));
 }
 
-TEST_F(GameTime, PieceBoundariesAreStrict) {
+TEST_F(GameTime, SegmentBoundariesAreStrict) {
     struct Case {
         const char* what;
         Duration reserveEnd, regenEnd, now;
@@ -89,10 +89,10 @@ TEST_F(GameTime, PieceBoundariesAreStrict) {
     const Case cases[] = {
         // An end equal to the last regeneration instant is no boundary, and the boost is over there.
         {"reserve end at from", Minutes(0), never, Minutes(10), 100, 100, Minutes(10)},
-        // An end equal to now is no boundary: the whole piece runs under the boost.
+        // An end equal to now is no boundary: the whole segment runs under the boost.
         {"reserve end at now", Minutes(10), never, Minutes(10), 100, 110, Minutes(10)},
         {"regen end at now", never, Minutes(10), Minutes(10), 0, 20, Minutes(10)},
-        // Two equal ends: two pieces, the second of zero length.
+        // Two equal ends: two segments, the second of zero length.
         {"equal ends", Minutes(10), Minutes(10), Minutes(20), 50, 80, Minutes(20)},
         {"equal ends, full", Minutes(10), Minutes(10), Minutes(20), 150, 170, Minutes(20)},
         {"regen end before reserve end", Minutes(20), Minutes(10), Minutes(30), 150, 180, Minutes(30)},
