@@ -1,12 +1,11 @@
 // Reading and writing the save of a large collection: the JSON reader alone, the whole save
 // reader, and the writers. The argument is the number of cards owned, counted per card and
 // variant combination (10,000 gives about 1 MB of text); the MB/s counter should stay flat
-// across sizes, since the cost must grow linearly with the text.
+// across sizes, since the cost must grow linearly with the text. On a shared machine, run with
+// --benchmark_repetitions=9 and read the medians.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <string>
-#include <vector>
 
 #include "core/base/format.h"
 #include "formats/json.h"
@@ -68,14 +67,11 @@ void BM_SaveWrite(benchmark::State& state) {
     SetRate(state, bytes);
 }
 
-// The machine is shared: with --benchmark_repetitions the fastest run is the least disturbed.
-double Fastest(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
-
 }  // namespace
 
-BENCHMARK(BM_JsonParse)->Arg(2'500)->Arg(10'000)->Arg(40'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN)->ComputeStatistics("min", Fastest);
-BENCHMARK(BM_SaveLoad)->Arg(2'500)->Arg(10'000)->Arg(40'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN)->ComputeStatistics("min", Fastest);
-BENCHMARK(BM_JsonWrite)->Arg(2'500)->Arg(10'000)->Arg(40'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN)->ComputeStatistics("min", Fastest);
-BENCHMARK(BM_SaveWrite)->Arg(2'500)->Arg(10'000)->Arg(40'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN)->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_JsonParse)->Arg(2'500)->Arg(10'000)->Arg(40'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_SaveLoad)->Arg(2'500)->Arg(10'000)->Arg(40'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_JsonWrite)->Arg(2'500)->Arg(10'000)->Arg(40'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_SaveWrite)->Arg(2'500)->Arg(10'000)->Arg(40'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 BENCHMARK_MAIN();

@@ -15,15 +15,27 @@ namespace {
 constexpr std::array<MiniGame, 4> MiniGames{MiniGame::CushionFart, MiniGame::Flush, MiniGame::FartJet,
                                             MiniGame::AuraBattle};
 
+// The base variants in Badges order with their names, built once: large saves look them up
+// for every entry.
+const std::array<std::pair<Variant, std::string>, Variants::Badges.size()>& BaseVariantNames() {
+    static const auto names = [] {
+        std::array<std::pair<Variant, std::string>, Variants::Badges.size()> table;
+        for (size_t i = 0; i < table.size(); ++i) table[i] = {Variants::Badges[i], ToString(Variants::Badges[i])};
+        return table;
+    }();
+    return names;
+}
+
 JsonArray VariantList(Variant variant) {
     JsonArray list;
-    for (Variant v : Variants::Split(variant)) list.emplace_back(ToString(v));
+    for (const auto& [v, name] : BaseVariantNames())
+        if (Variants::Has(variant, v)) list.emplace_back(name);
     return list;
 }
 
 std::optional<Variant> BaseVariantNamed(std::string_view name) {
-    for (Variant v : Variants::Badges)
-        if (ToString(v) == name) return v;
+    for (const auto& [v, text] : BaseVariantNames())
+        if (text == name) return v;
     return std::nullopt;
 }
 
@@ -61,7 +73,8 @@ OwnedEntry ReadOwnedEntry(const JsonObject& entry, const std::string& cardId) {
 
 std::vector<std::string> SaveGame::VariantNames(Variant variant) {
     std::vector<std::string> names;
-    for (Variant v : Variants::Split(variant)) names.push_back(ToString(v));
+    for (const auto& [v, name] : BaseVariantNames())
+        if (Variants::Has(variant, v)) names.push_back(name);
     return names;
 }
 
