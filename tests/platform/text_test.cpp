@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/storage/resources.h"
 #include "platform/text/font.h"
 #include "platform/text/font_face.h"
 #include "platform/text/text_layout.h"
@@ -38,6 +39,19 @@ TEST(Fonts, LoadByResourcePathWithIdentity) {
     EXPECT_NE(Fonts::Load("Polices/Titre"), text);
     EXPECT_NE(Fonts::BuiltIn(), nullptr);
     EXPECT_EQ(Fonts::Load("Polices/Absente"), nullptr);
+}
+
+TEST(Fonts, NoFontAnywhereLaysOutNothingInsteadOfFailing) {
+    Resources::SetRoot("/nonexistent-resources");
+    Fonts::Reset();
+    EXPECT_EQ(Fonts::BuiltIn(), nullptr);
+    TextSettings s;
+    const TextLayout layout = LayoutText("Bonjour", s, {500, 100});
+    EXPECT_TRUE(layout.glyphs.empty());
+    EXPECT_EQ(PreferredTextWidth("Bonjour", s), 0);
+    Resources::Reset();
+    Fonts::Reset();
+    EXPECT_NE(Fonts::BuiltIn(), nullptr);
 }
 
 TEST(FontFace, GlyphsMissingFromAFontComeFromTheBuiltInOne) {

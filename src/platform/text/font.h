@@ -1,5 +1,5 @@
 #pragma once
-// Fonts by resource path ("Polices/Texte" reads <resources>/Polices/Texte.ttf) and the built-in
+// Fonts by resource path ("Polices/Texte" reads the resource Polices/Texte.ttf) and the built-in
 // fallback. A Font is the file's bytes; faces at a pixel size and style are made from it on demand.
 
 #include <cstdint>
@@ -30,10 +30,7 @@ public:
     static FontPtr Load(const std::string& path);
     // The fallback font ("Polices/Defaut"); never null while the build's resources are in place.
     static FontPtr BuiltIn();
-    // The folder resources are read from (ZC_RESOURCE_DIR unless overridden).
-    static std::string ResourceDir();
-    static void SetResourceDir(std::string dir);
-    // Forgets loaded fonts and faces (tests).
+    // Forgets loaded fonts and faces (tests, or after the resource root changed).
     static void Reset();
 };
 

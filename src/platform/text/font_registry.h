@@ -16,7 +16,6 @@ struct FontRegistry {
     ~FontRegistry();
 
     bool ttfReady = false;
-    std::string resourceDir;
     std::map<std::string, FontPtr> fonts;  // by resource path; null entries remember misses
     // Faces are destroyed before TTF_Quit runs in the destructor.
     std::map<std::tuple<const Font*, int, int>, std::unique_ptr<FontFace>> faces;
