@@ -317,6 +317,9 @@ TEST_F(Packs, MiniGameCountdownAnnouncesAGame) {
 }
 
 TEST_F(Packs, FrenzyPacksAreFreeAndMoveNoCountdown) {
+    std::vector<SeriesDefinition> series;
+    series.emplace_back("s", "", std::vector<std::string>{"c"}, 2);
+    catalog = OnePerRarity(std::move(series));
     EXPECT_FALSE(Game().TryOpenFrenzyPack(player));
     ASSERT_TRUE(Game().StartFrenzy(player));
     player.SetPacksSinceLegendary(29);
@@ -332,6 +335,8 @@ TEST_F(Packs, FrenzyPacksAreFreeAndMoveNoCountdown) {
     EXPECT_EQ(player.Energy().Current(), 100);
     EXPECT_EQ(player.PacksUntilAdOffer(), 0);
     EXPECT_EQ(player.PacksUntilMiniGame(), 0);
+    ASSERT_EQ(pack->CompletedSeries().size(), 1u);  // series are claimed by frenzy packs too
+    EXPECT_EQ(player.BonusPacks(), 2);
     At(Seconds(30));
     EXPECT_FALSE(Game().TryOpenFrenzyPack(player));
 }
