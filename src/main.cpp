@@ -1,13 +1,80 @@
-// Entry point of the game. Replaced by the application root once the app shell lands.
-// "--script <file> [--size <w>x<h>]" plays a script headless and exits (see platform/script).
+// The game: a portrait window (540 x 960, resizable) on the desktop, or a headless scripted run:
+//   zimbry_cards [--width W --height H]
+//   zimbry_cards --script file [--size WxH] [--safe-top PIXELS]
+//   zimbry_cards --first-frame [--width W --height H]
+// --safe-top keeps that many pixels at the top of the screen out of the safe area (a notch).
+// --first-frame starts headless, renders one frame and exits: what the cold-start timing measures.
 #include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <string>
 
+#include "app/zimbry_app.h"
+#include "platform/host/headless_host.h"
+#include "platform/host/sdl_host.h"
 #include "platform/script/headless_run.h"
+#include "platform/ui/scene_renderer.h"
+
+namespace {
+
+using namespace ZimbryCards;
+
+int IntArgument(int argc, char** argv, const std::string& name, int fallback) {
+    for (int i = 1; i + 1 < argc; ++i)
+        if (name == argv[i]) return std::atoi(argv[i + 1]);
+    return fallback;
+}
+
+int RunWindow(int width, int height) {
+    Platform::SdlHost host("Zimbry Cards", width, height);
+    auto renderer = Platform::SceneRenderer::ForWindow(host.Window());
+    if (!renderer) {
+        std::fprintf(stderr, "zimbry_cards: aucun rendu pour la fenêtre\n");
+        return 1;
+    }
+    host.SetRenderer(renderer.get());
+    App::ZimbryApp::Boot(host);
+    while (!host.QuitRequested()) host.Frame();
+    host.SetRenderer(nullptr);
+    return 0;
+}
+
+bool HasFlag(int argc, char** argv, const std::string& name) {
+    for (int i = 1; i < argc; ++i)
+        if (name == argv[i]) return true;
+    return false;
+}
+
+int RunFirstFrame(int width, int height) {
+    Platform::HeadlessHost host(width, height);
+    auto renderer = Platform::SceneRenderer::Headless(width, height);
+    if (!renderer) return 1;
+    host.SetRenderer(renderer.get());
+    App::ZimbryApp::Boot(host);
+    host.Step(1.0 / 60);
+    host.SetRenderer(nullptr);
+    return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    ZimbryCards::Platform::HeadlessRunOptions options;
-    if (ZimbryCards::Platform::ParseScriptArguments(argc, argv, options))
-        return ZimbryCards::Platform::RunScriptHeadless(options, nullptr);  // the application root boots here
-    std::puts("Zimbry Cards");
-    return 0;
+    try {
+        Platform::HeadlessRunOptions options;
+        if (Platform::ParseScriptArguments(argc, argv, options)) {
+            const int safeTop = IntArgument(argc, argv, "--safe-top", 0);
+            return Platform::RunScriptHeadless(options, [safeTop](Platform::HeadlessHost& host) {
+                const Platform::ScreenInfo screen = host.Screen();
+                if (safeTop > 0 && safeTop < screen.height)
+                    host.SetSafeArea({0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height - safeTop)});
+                App::ZimbryApp::Boot(host);
+            });
+        }
+        const int width = IntArgument(argc, argv, "--width", 540), height = IntArgument(argc, argv, "--height", 960);
+        if (HasFlag(argc, argv, "--first-frame")) return RunFirstFrame(width, height);
+        return RunWindow(width, height);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "zimbry_cards: %s\n", e.what());
+        return 1;
+    }
 }
