@@ -223,6 +223,26 @@ TEST(SaveGame, EveryMiniGameAndOrdinalSorting) {
     EXPECT_EQ(ids, (std::vector<std::string>{"Z", "a", "é", "\U0001F600", "\uFF21"}));
 }
 
+TEST(SaveGame, MalformedIdsStayDistinctAndSorted) {
+    // Bytes that are not UTF-8 decode alike as replacement characters; ids made of them must
+    // still neither merge in the completed set nor break the sort of the collection.
+    const std::vector<std::string> ids{"\xE1\x80", "\xE1\x81", "\xE1\x80" "A", "\xEF\xBF", "\xEF\xBF\xBD\x80",
+                                       "\xEE\x81", "\xEE\x81\x81\xEE", "\x80", "\xEF\xBF\xBD"};
+    PlayerState p(1, Start);
+    for (int round = 0; round < 3; ++round)
+        for (const std::string& id : ids) {
+            const std::string longer = id + std::string(static_cast<size_t>(round), '\xBF');
+            p.Collection().Add(longer, Variant::Normal, 1);
+            p.CompletedSeries().insert(longer);
+        }
+    ASSERT_EQ(p.CompletedSeries().size(), 3 * ids.size());
+    const std::string written = SaveGame::Save(p);
+    const PlayerState loaded = SaveGame::Load(written);
+    EXPECT_EQ(loaded.CompletedSeries().size(), 3 * ids.size());
+    EXPECT_EQ(EntriesOf(loaded.Collection()).size(), 3 * ids.size());
+    EXPECT_EQ(SaveGame::Save(loaded), written);
+}
+
 TEST(SaveGame, VariantNames) {
     EXPECT_TRUE(SaveGame::VariantNames(Variant::Normal).empty());
     EXPECT_EQ(SaveGame::VariantNames(Variant::Glitched | Variant::Shiny | Variant::Holo),

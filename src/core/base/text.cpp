@@ -168,15 +168,22 @@ int OrdinalCompare(std::string_view a, std::string_view b) {
     const size_t n = std::min(a.size(), b.size());
     size_t i = 0;
     while (i < n && a[i] == b[i]) ++i;
-    if (i == n) return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
-    // Back up to the start of the code point holding the first difference (the same in both).
-    while (i > 0 && (static_cast<unsigned char>(a[i]) & 0xC0) == 0x80) --i;
-    size_t pa = i;
-    size_t pb = i;
-    const uint32_t ra = Utf16Rank(DecodeUtf8(a, pa));
-    const uint32_t rb = Utf16Rank(DecodeUtf8(b, pb));
-    if (ra != rb) return ra < rb ? -1 : 1;
-    // Both malformed at this point: fall back on the bytes.
+    if (i == a.size() && i == b.size()) return 0;
+    // Decode both from just after the last ASCII byte of the common prefix: an ASCII byte is
+    // never part of another sequence, so both texts split alike up to there, even malformed.
+    size_t start = i;
+    while (start > 0 && static_cast<unsigned char>(a[start - 1]) >= 0x80) --start;
+    size_t pa = start;
+    size_t pb = start;
+    while (pa < a.size() && pb < b.size()) {
+        const uint32_t ra = Utf16Rank(DecodeUtf8(a, pa));
+        const uint32_t rb = Utf16Rank(DecodeUtf8(b, pb));
+        if (ra != rb) return ra < rb ? -1 : 1;
+    }
+    if (pa < a.size() || pb < b.size()) return pa < a.size() ? 1 : -1;
+    // Malformed bytes that decode alike: the bytes decide, so that distinct texts never tie
+    // and the order stays a strict weak ordering for sorts and sets.
+    if (i == n) return a.size() < b.size() ? -1 : 1;
     return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]) ? -1 : 1;
 }
 
