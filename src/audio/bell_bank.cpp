@@ -31,6 +31,21 @@ void ExtendTone(Sound& tone, float freq, const Sound& depth, std::size_t n) {
     }
 }
 
+// 1 - expf(-400 t). Past a few milliseconds it rounds to exactly 1; stopping there also avoids
+// expf's slow underflow path.
+void ExtendRise(Sound& rise, bool& done, std::size_t n) {
+    while (!done && rise.size() < n) {
+        const float e = std::exp(-400.0f * Time(rise.size()));
+        rise.push_back(1.0f - e);
+        done = e < 0x1p-30f;
+    }
+}
+
+// expf(-6 t) * 2.2: the modulation index falls from 2.2.
+void ExtendDepth(Sound& depth, std::size_t n) {
+    while (depth.size() < n) depth.push_back(std::exp(-6.0f * Time(depth.size())) * 2.2f);
+}
+
 std::size_t Length(float duration) { return static_cast<std::size_t>(std::max(SampleCount(duration), 0)); }
 
 }  // namespace
@@ -44,8 +59,8 @@ void BellBank::Prepare(std::span<const BellNeed> needs, unsigned threads) {
         decayLengths[need.duration] = std::max(decayLengths[need.duration], n);
         longest = std::max(longest, n);
     }
-    Rise(longest);
-    const Sound& depth = Depth(longest);
+    ExtendRise(_rise, _riseDone, longest);
+    ExtendDepth(_depth, longest);
 
     // Every table is inserted first, so the jobs below only fill their own vector.
     struct Job {
@@ -55,7 +70,7 @@ void BellBank::Prepare(std::span<const BellNeed> needs, unsigned threads) {
     std::vector<Job> jobs;
     for (const auto& [freq, n] : toneLengths) {
         Sound* tone = &_tones[freq];
-        jobs.push_back({n, [tone, f = freq, n = n, &depth] { ExtendTone(*tone, f, depth, n); }});
+        jobs.push_back({n, [this, tone, f = freq, n = n] { ExtendTone(*tone, f, _depth, n); }});
     }
     for (const auto& [duration, n] : decayLengths) {
         Sound* decay = &_decays[duration];
@@ -63,42 +78,54 @@ void BellBank::Prepare(std::span<const BellNeed> needs, unsigned threads) {
     }
     std::stable_sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) { return a.length > b.length; });
     ParallelFor(jobs.size(), threads, [&](std::size_t i) { jobs[i].fill(); });
+    _prepared = true;
+}
+
+void BellBank::Grow(float freq, float duration, std::size_t n) {
+    ExtendRise(_rise, _riseDone, n);
+    ExtendDepth(_depth, n);
+    ExtendDecay(_decays[duration], duration, n);
+    ExtendTone(_tones[freq], freq, _depth, n);
 }
 
 Sound BellBank::Bell(float freq, float duration, float volume) {
     const std::size_t n = Length(duration);
     if (n == 0) return {};
-    const Sound& rise = Rise(n);
-    const Sound& depth = Depth(n);
-    Sound& decay = _decays[duration];
-    ExtendDecay(decay, duration, n);
-    Sound& tone = _tones[freq];
-    if (tone.size() < n) _unprepared += n - tone.size();
-    ExtendTone(tone, freq, depth, n);
+    if (!_prepared) Grow(freq, duration, n);
+
+    // From here on the shared tables are only read; what they lack is computed privately.
+    Sound ownRise, ownDepth, ownDecay, ownTone;
+    const Sound* rise = &_rise;
+    if (!_riseDone && _rise.size() < n) {
+        bool done = false;
+        ExtendRise(ownRise, done, n);
+        rise = &ownRise;
+    }
+    const Sound* depth = &_depth;
+    if (_depth.size() < n) {
+        ExtendDepth(ownDepth, n);
+        depth = &ownDepth;
+    }
+    const auto decayIt = _decays.find(duration);
+    const Sound* decay = decayIt != _decays.end() && decayIt->second.size() >= n ? &decayIt->second : nullptr;
+    if (!decay) {
+        ExtendDecay(ownDecay, duration, n);
+        decay = &ownDecay;
+    }
+    const auto toneIt = _tones.find(freq);
+    const Sound* tone = toneIt != _tones.end() && toneIt->second.size() >= n ? &toneIt->second : nullptr;
+    if (!tone) {
+        ExtendTone(ownTone, freq, *depth, n);
+        _unprepared += n;
+        tone = &ownTone;
+    }
 
     Sound out(n);
     for (std::size_t i = 0; i < n; ++i) {
-        const float attack = i < rise.size() ? rise[i] : 1.0f;
-        out[i] = attack * decay[i] * tone[i] * volume;
+        const float attack = i < rise->size() ? (*rise)[i] : 1.0f;
+        out[i] = attack * (*decay)[i] * (*tone)[i] * volume;
     }
     return out;
-}
-
-// 1 - expf(-400 t). Past a few milliseconds it rounds to exactly 1; stopping there also avoids
-// expf's slow underflow path.
-const Sound& BellBank::Rise(std::size_t n) {
-    while (!_riseDone && _rise.size() < n) {
-        const float e = std::exp(-400.0f * Time(_rise.size()));
-        _rise.push_back(1.0f - e);
-        _riseDone = e < 0x1p-30f;
-    }
-    return _rise;
-}
-
-// expf(-6 t) * 2.2: the modulation index falls from 2.2.
-const Sound& BellBank::Depth(std::size_t n) {
-    while (_depth.size() < n) _depth.push_back(std::exp(-6.0f * Time(_depth.size())) * 2.2f);
-    return _depth;
 }
 
 }  // namespace ZimbryCards::App::Synth

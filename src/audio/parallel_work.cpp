@@ -36,6 +36,6 @@ void ParallelFor(std::size_t count, unsigned threads, const std::function<void(s
     if (failure) std::rethrow_exception(failure);
 }
 
-unsigned StartupThreads() { return std::clamp(std::thread::hardware_concurrency(), 1u, 4u); }
+unsigned StartupThreads() { return std::clamp(std::thread::hardware_concurrency(), 1u, 8u); }
 
 }  // namespace ZimbryCards::App

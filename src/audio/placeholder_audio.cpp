@@ -58,32 +58,46 @@ void PlaceholderAudio::OnCreate() {
 
 void PlaceholderAudio::OnDestroy() { Unsubscribe(); }
 
-// The twenty clips, registered as Add registers one. The generator is drawn from here, in
-// recipe order; the pure parts (the bells' tables, the softening) are spread over a few threads,
-// which changes no sample.
+// The twenty clips, registered as Add registers one. The recipes that draw run one after another
+// on the shared generator, in recipe order; everything else (the bells' tables, the pure recipes,
+// the softening) is spread over a few threads, which changes no sample.
 void PlaceholderAudio::BuildClips() {
     const unsigned threads = StartupThreads();
     Synth::BellBank bells;
     bells.Prepare(SoundRecipeBells(), threads);
 
-    std::vector<std::pair<std::string, Sound>> synthesised;
+    struct Build {
+        const SoundRecipe* recipe;
+        Sound sound;
+    };
+    std::vector<Build> builds;
     for (const SoundRecipe& recipe : SoundRecipes()) {
         std::string name(recipe.name);
-        if (Platform::ClipRef recorded = _recorded(name)) {
+        if (Platform::ClipRef recorded = _recorded(name))
             _clips[name] = std::move(recorded);
-            continue;
-        }
-        synthesised.emplace_back(std::move(name), recipe.synthesise(_random, bells));
+        else
+            builds.push_back({&recipe, {}});
     }
+    std::vector<Build*> pure, drawing;
+    for (Build& build : builds) (build.recipe->draws ? drawing : pure).push_back(&build);
 
-    std::vector<std::size_t> longestFirst(synthesised.size());
-    for (std::size_t i = 0; i < longestFirst.size(); ++i) longestFirst[i] = i;
-    std::stable_sort(longestFirst.begin(), longestFirst.end(), [&](std::size_t a, std::size_t b) {
-        return synthesised[a].second.size() > synthesised[b].second.size();
+    // Job 0 is the whole drawing sequence; each pure recipe is a job of its own, softened at once.
+    ParallelFor(pure.size() + 1, threads, [&](std::size_t job) {
+        if (job == 0) {
+            for (Build* build : drawing) build->sound = build->recipe->synthesise(_random, bells);
+            return;
+        }
+        Build& build = *pure[job - 1];
+        SubtractiveRandom unused(7);
+        build.sound = build.recipe->synthesise(unused, bells);
+        Synth::Soften(build.sound);
     });
-    ParallelFor(longestFirst.size(), threads, [&](std::size_t i) { Synth::Soften(synthesised[longestFirst[i]].second); });
+    ParallelFor(drawing.size(), threads, [&](std::size_t i) { Synth::Soften(drawing[i]->sound); });
 
-    for (auto& [name, sound] : synthesised) _clips[name] = Platform::AudioClip::Create(name, std::move(sound), Rate);
+    for (Build& build : builds) {
+        std::string name(build.recipe->name);
+        _clips[name] = Platform::AudioClip::Create(name, std::move(build.sound), Rate);
+    }
 }
 
 void PlaceholderAudio::Add(const std::string& name, const std::function<Sound()>& synthesiser) {

@@ -16,6 +16,7 @@ using namespace Synth;
 constexpr float C5 = 523, E5 = 659, G5 = 784, C6 = 1047, E6 = 1319, G6 = 1568, C7 = 2093;
 
 constexpr bool Rising = true, Falling = false;
+constexpr bool Draws = true, Pure = false;
 
 struct ArpSpec {
     std::span<const float> notes;
@@ -64,60 +65,60 @@ Sound BellOf(BellBank& bells, const BellSpec& bell) { return bells.Bell(bell.fre
 
 // Every noisy call is its own statement: the order of draws is the order written here.
 const std::array<SoundRecipe, 20> Recipes{{
-    {"bouton", [](SubtractiveRandom&, BellBank&) { return Bloop(950, 720, 0.07f, 0.16f); }},
-    {"fenetre", [](SubtractiveRandom&, BellBank&) { return Echo(Bloop(520, 680, 0.1f, 0.2f), 0.09f, 0.25f, 3); }},
-    {"paquet-ouvert",
+    {"bouton", Pure, [](SubtractiveRandom&, BellBank&) { return Bloop(950, 720, 0.07f, 0.16f); }},
+    {"fenetre", Pure, [](SubtractiveRandom&, BellBank&) { return Echo(Bloop(520, 680, 0.1f, 0.2f), 0.09f, 0.25f, 3); }},
+    {"paquet-ouvert", Draws,
      [](SubtractiveRandom& random, BellBank& bells) {
          const Sound whoosh = Whoosh(random, 0.4f, 0.22f, Rising);
          return Echo(Mix(whoosh, Delay(BellOf(bells, PackBell), 0.32f)), 0.11f, 0.3f, 3);
      }},
-    {"carte-retournee",
+    {"carte-retournee", Draws,
      [](SubtractiveRandom& random, BellBank&) {
          const Sound bloop = Bloop(700, 540, 0.14f, 0.26f);
          return Mix(bloop, Whoosh(random, 0.08f, 0.06f, Falling));
      }},
-    {"carte-rare",
+    {"carte-rare", Pure,
      [](SubtractiveRandom&, BellBank& bells) { return Echo(ArpOf(bells, RareArp), 0.1f, 0.3f, 3); }},
-    {"nouvelle-carte",
+    {"nouvelle-carte", Pure,
      [](SubtractiveRandom&, BellBank& bells) { return Echo(ArpOf(bells, NewArp), 0.12f, 0.35f, 3); }},
-    {"cartes-rangees",
+    {"cartes-rangees", Draws,
      [](SubtractiveRandom& random, BellBank& bells) {
          const Sound whoosh = Whoosh(random, 0.3f, 0.16f, Falling);
          return Mix(whoosh, ArpOf(bells, StoredArp));
      }},
-    {"serie-terminee",
+    {"serie-terminee", Pure,
      [](SubtractiveRandom&, BellBank& bells) { return Echo(ArpOf(bells, SeriesArp), 0.14f, 0.35f, 3); }},
-    {"energie",
+    {"energie", Pure,
      [](SubtractiveRandom&, BellBank& bells) { return Echo(ArpOf(bells, EnergyArp), 0.08f, 0.25f, 3); }},
-    {"mini-jeu",
+    {"mini-jeu", Pure,
      [](SubtractiveRandom&, BellBank& bells) { return Echo(ArpOf(bells, MiniGameArp), 0.1f, 0.3f, 3); }},
-    {"glitch",
+    {"glitch", Draws,
      [](SubtractiveRandom& random, BellBank& bells) {
          const Sound glitch = Glitch(random, 0.6f, 0.12f);
          return Echo(Mix(glitch, BellOf(bells, GlitchBell)), 0.13f, 0.35f, 3);
      }},
-    {"planche",
+    {"planche", Draws,
      [](SubtractiveRandom& random, BellBank& bells) {
          const Sound whoosh = Whoosh(random, 0.9f, 0.2f, Rising);
          return Echo(Mix(whoosh, Delay(ArpOf(bells, SheetArp), 0.35f)), 0.12f, 0.35f, 3);
      }},
-    {"pret", [](SubtractiveRandom&, BellBank& bells) { return Echo(ArpOf(bells, ReadyArp), 0.1f, 0.25f, 3); }},
-    {"reussite", [](SubtractiveRandom&, BellBank& bells) { return BellOf(bells, SuccessBell); }},
-    {"rate", [](SubtractiveRandom&, BellBank&) { return Bloop(320, 190, 0.18f, 0.16f); }},
-    {"prout", [](SubtractiveRandom& random, BellBank&) { return Fart(random, 0.42f, 78, 0.32f); }},
-    {"propulsion", [](SubtractiveRandom& random, BellBank&) { return Fart(random, 0.16f, 120, 0.24f); }},
-    {"chasse",
+    {"pret", Pure, [](SubtractiveRandom&, BellBank& bells) { return Echo(ArpOf(bells, ReadyArp), 0.1f, 0.25f, 3); }},
+    {"reussite", Pure, [](SubtractiveRandom&, BellBank& bells) { return BellOf(bells, SuccessBell); }},
+    {"rate", Pure, [](SubtractiveRandom&, BellBank&) { return Bloop(320, 190, 0.18f, 0.16f); }},
+    {"prout", Draws, [](SubtractiveRandom& random, BellBank&) { return Fart(random, 0.42f, 78, 0.32f); }},
+    {"propulsion", Draws, [](SubtractiveRandom& random, BellBank&) { return Fart(random, 0.16f, 120, 0.24f); }},
+    {"chasse", Draws,
      [](SubtractiveRandom& random, BellBank&) {
          const Sound whoosh = Whoosh(random, 0.7f, 0.26f, Falling);
          const Sound bubbles = Bubbles(random, 0.6f, 0.12f);
          return Mix(whoosh, bubbles);
      }},
-    {"alchimie",
+    {"alchimie", Draws,
      [](SubtractiveRandom& random, BellBank& bells) {
          const Sound bubbles = Bubbles(random, 1.2f, 0.14f);
          return Echo(Mix(bubbles, Delay(ArpOf(bells, AlchemyArp), 1.1f)), 0.12f, 0.35f, 3);
      }},
-    {"aura", [](SubtractiveRandom&, BellBank& bells) { return Echo(ArpOf(bells, AuraArp), 0.08f, 0.3f, 3); }},
+    {"aura", Pure, [](SubtractiveRandom&, BellBank& bells) { return Echo(ArpOf(bells, AuraArp), 0.08f, 0.3f, 3); }},
 }};
 
 std::vector<BellNeed> CollectBells() {

@@ -12,6 +12,8 @@ namespace ZimbryCards::App {
 
 struct SoundRecipe {
     std::string_view name;
+    // Whether the recipe draws from the generator; the others may be built in any order.
+    bool draws;
     // Builds the raw (unsoftened) sound, drawing from the generator when the recipe is noisy and
     // taking its bells from the bank of the pass.
     Sound (*synthesise)(SubtractiveRandom& random, Synth::BellBank& bells);
