@@ -47,6 +47,17 @@ TEST(CatalogJson, MergesLotsInOrder) {
     EXPECT_EQ(catalog.Series()[1].RewardPacks(), 0);
 }
 
+TEST(CatalogJson, DescriptionIsOptional) {
+    const std::pair<const char*, const char*> cases[] = {{"", ""}, {R"(, "description": null)", ""},
+                                                         {R"(, "description": "")", ""},
+                                                         {R"(, "description": "Gaz")", "Gaz"}};
+    for (const auto& [member, description] : cases) {
+        const CardCatalog catalog =
+            Load({Lot(std::string(R"({"id": "001", "nom": "N", "famille": "F", "rarete": "rare")") + member + "}")});
+        EXPECT_EQ(catalog.Get("001").Description(), description) << member;
+    }
+}
+
 TEST(CatalogJson, RarityTexts) {
     const std::pair<const char*, Rarity> accepted[] = {
         {" ÉPIQUE ", Rarity::Epic},   {"Epique", Rarity::Epic},           {"èpique", Rarity::Epic},

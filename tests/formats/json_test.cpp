@@ -42,6 +42,8 @@ TEST(JsonReader, ReportsEveryReasonWithItsLine) {
         {"[", "JSON invalide ligne 1 : valeur attendue."},
         {"[1,", "JSON invalide ligne 1 : valeur attendue."},
         {"\"\\u00", "JSON invalide ligne 1 : séquence \\u incomplète."},
+        // Three UTF-16 code units left, though six bytes.
+        {"\"\\u€é\"", "JSON invalide ligne 1 : séquence \\u incomplète."},
         {"\"\\x\"", "JSON invalide ligne 1 : échappement inconnu \\x."},
         {"\"abc", "JSON invalide ligne 1 : chaîne non terminée."},
         {"\"abc\\", "JSON invalide ligne 1 : chaîne non terminée."},
