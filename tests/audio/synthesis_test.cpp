@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -186,19 +187,18 @@ protected:
     static void SetUpTestSuite() {
         Platform::Preferences::Use(std::make_unique<Platform::MemoryPreferenceStore>());
         GameEvents::ResetForTests();
-        scene_ = new Platform::Scene();
+        scene_ = std::make_unique<Platform::Scene>();
         audio_ = &scene_->CreateNode("Zimbry Cards")
                       .Add<PlaceholderAudio>(std::make_unique<Testing::RecordingVoices>(plays_),
                                              [](const std::string&) { return Platform::ClipRef(); });
     }
     static void TearDownTestSuite() {
-        delete scene_;
-        scene_ = nullptr;
+        scene_.reset();
         GameEvents::ResetForTests();
         Platform::Preferences::Reset();
     }
 
-    static inline Platform::Scene* scene_ = nullptr;
+    static inline std::unique_ptr<Platform::Scene> scene_;
     static inline PlaceholderAudio* audio_ = nullptr;
     static inline std::vector<Testing::VoicePlay> plays_;
 };
