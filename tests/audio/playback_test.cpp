@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "app/game_events.h"
+#include "core/base/errors.h"
 #include "audio/placeholder_audio.h"
 #include "platform/audio/audio_system.h"
 #include "platform/scene/scene.h"
 #include "platform/storage/preference_store.h"
+#include "platform/system/log.h"
 #include "platform/system/time.h"
 #include "recording_voices.h"
 #include "support/test_catalog.h"
@@ -222,6 +224,17 @@ TEST_F(PlaybackTest, MuteIsOnlyTheStoredInteger1) {
         c.store(*prefs_);
         EXPECT_EQ(PlaceholderAudio::Muted(), c.muted);
     }
+}
+
+TEST_F(PlaybackTest, AMuteThatCannotBeSavedStillHoldsAndIsLogged) {
+    struct FailingStore final : Platform::PreferenceValues {
+        void Flush() override { throw Core::IoError("disque plein"); }
+    };
+    Platform::Preferences::Use(std::make_unique<FailingStore>());
+    Platform::LogCapture log;
+    EXPECT_NO_THROW(PlaceholderAudio::SetMuted(true));
+    EXPECT_TRUE(PlaceholderAudio::Muted());
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "disque plein"));
 }
 
 TEST_F(PlaybackTest, ADestroyedPlayerNoLongerListens) {
