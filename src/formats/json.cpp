@@ -71,24 +71,28 @@ public:
         }
     }
 
-    JsonValue ReadValue(int depth) {
+    // The readers fill their result in place, so that no value is moved on its way into the tree.
+    void ReadValue(JsonValue& out, int depth) {
         SkipWhitespace();
         if (AtEnd()) throw Error("valeur attendue");
-        const char c = _text[_pos];
-        switch (c) {
-            case '"': return ReadString();
-            case '[': return ReadArray(depth + 1);
-            case '{': return ReadObject(depth + 1);
-            case 't': Expect("true"); return true;
-            case 'f': Expect("false"); return false;
-            case 'n': Expect("null"); return nullptr;
-            case '-': return ReadNumber();
+        JsonValue::Storage& v = out.Get();
+        switch (_text[_pos]) {
+            case '"': ReadString(v.emplace<std::string>()); return;
+            case '[': ReadArray(v.emplace<JsonArray>(), depth + 1); return;
+            case '{': ReadObject(v.emplace<JsonObject>(), depth + 1); return;
+            case 't': Expect("true"); v = true; return;
+            case 'f': Expect("false"); v = false; return;
+            case 'n': Expect("null"); v = nullptr; return;
+            case '-': v = ReadNumber(); return;
             default: break;
         }
         size_t next = _pos;
         const char32_t cp = DecodeUtf8(_text, next);
         // Any script's decimal digit starts a number; only ASCII ones can make a valid one.
-        if (IsDecimalDigit(cp)) return ReadNumber();
+        if (IsDecimalDigit(cp)) {
+            v = ReadNumber();
+            return;
+        }
         std::string shown;
         AppendUtf8(shown, cp);
         throw Error("caractère inattendu « " + shown + " »");
@@ -99,63 +103,62 @@ public:
         _pos += word.size();
     }
 
-    JsonObject ReadObject(int depth) {
+    void ReadObject(JsonObject& object, int depth) {
         if (depth > MaxDepth) throw Error("imbrication trop profonde");
         ++_pos;
-        JsonObject object;
         SkipWhitespace();
         if (!AtEnd() && _text[_pos] == '}') {
             ++_pos;
-            return object;
+            return;
         }
+        std::string key;
         for (;;) {
             SkipWhitespace();
             if (AtEnd() || _text[_pos] != '"') throw Error("nom de champ entre guillemets attendu");
-            std::string key = ReadString();
+            ReadString(key);
             SkipWhitespace();
             if (AtEnd() || _text[_pos] != ':') throw Error("« : » attendu");
             ++_pos;
-            JsonValue value = ReadValue(depth);
-            object.Set(std::move(key), std::move(value));
+            // A repeated key is read over its first value, in its first place.
+            ReadValue(object.Slot(std::move(key)), depth);
             SkipWhitespace();
             if (AtEnd()) throw Error("« } » attendu");
             const char c = _text[_pos];
             if (c != ',' && c != '}') throw Error("« , » ou « } » attendu");
             ++_pos;
-            if (c == '}') return object;
+            if (c == '}') return;
         }
     }
 
-    JsonArray ReadArray(int depth) {
+    void ReadArray(JsonArray& list, int depth) {
         if (depth > MaxDepth) throw Error("imbrication trop profonde");
         ++_pos;
-        JsonArray list;
         SkipWhitespace();
         if (!AtEnd() && _text[_pos] == ']') {
             ++_pos;
-            return list;
+            return;
         }
         list.reserve(4);
         for (;;) {
-            list.push_back(ReadValue(depth));
+            ReadValue(list.emplace_back(), depth);
             SkipWhitespace();
             if (AtEnd()) throw Error("« ] » attendu");
             const char c = _text[_pos];
             if (c != ',' && c != ']') throw Error("« , » ou « ] » attendu");
             ++_pos;
-            if (c == ']') return list;
+            if (c == ']') return;
         }
     }
 
-    std::string ReadString() {
+    void ReadString(std::string& out) {
         ++_pos;
-        std::string out;
+        out.clear();
         for (;;) {
             const size_t start = _pos;
             while (_pos < _text.size() && _text[_pos] != '"' && _text[_pos] != '\\') ++_pos;
             out.append(_text, start, _pos - start);
             if (AtEnd()) throw Error("chaîne non terminée");
-            if (_text[_pos++] == '"') return out;
+            if (_text[_pos++] == '"') return;
             if (AtEnd()) throw Error("chaîne non terminée");
             const char e = _text[_pos];
             switch (e) {
@@ -217,7 +220,8 @@ private:
 
 JsonValue Json::Parse(std::string_view text) {
     Reader reader(text);
-    JsonValue value = reader.ReadValue(0);
+    JsonValue value;
+    reader.ReadValue(value, 0);
     reader.SkipWhitespace();
     if (!reader.AtEnd()) throw reader.Error("texte en trop après la fin");
     return value;

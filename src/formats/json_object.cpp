@@ -77,25 +77,26 @@ size_t JsonObject::IndexOf(std::string_view key) const {
     }
 }
 
-void JsonObject::Set(std::string key, JsonValue value) {
+void JsonObject::Set(std::string key, JsonValue value) { Slot(std::move(key)) = std::move(value); }
+
+JsonValue& JsonObject::Slot(std::string key) {
     const size_t at = IndexOf(key);
-    if (at < _members.size()) {
-        _members[at].value = std::move(value);
-        return;
-    }
+    if (at < _members.size()) return _members[at].value;
     // Most objects are small records: one allocation for the first four members.
     if (_members.capacity() == 0) _members.reserve(4);
-    _members.push_back(Member{std::move(key), std::move(value)});
-    if (_members.size() <= IndexThreshold) return;
-    if (!_extras || _extras->slots.size() < _members.size() * 2) {
-        Reindex();
-        return;
+    _members.push_back(Member{std::move(key), JsonValue()});
+    if (_members.size() > IndexThreshold) {
+        if (!_extras || _extras->slots.size() < _members.size() * 2) {
+            Reindex();
+        } else {
+            std::vector<uint32_t>& slots = _extras->slots;
+            const size_t mask = slots.size() - 1;
+            size_t slot = HashKey(_members.back().key) & mask;
+            while (slots[slot] != 0) slot = (slot + 1) & mask;
+            slots[slot] = static_cast<uint32_t>(_members.size());
+        }
     }
-    std::vector<uint32_t>& slots = _extras->slots;
-    const size_t mask = slots.size() - 1;
-    size_t slot = HashKey(_members.back().key) & mask;
-    while (slots[slot] != 0) slot = (slot + 1) & mask;
-    slots[slot] = static_cast<uint32_t>(_members.size());
+    return _members.back().value;
 }
 
 const JsonValue* JsonObject::Find(std::string_view key) const {

@@ -38,6 +38,9 @@ public:
     size_t Count() const;
     // Sets the member: appended when new, replaced in place when the key exists.
     void Set(std::string key, JsonValue value);
+    // The value under the key, appended as null when the key is new; lets a reader fill the
+    // value in place.
+    JsonValue& Slot(std::string key);
     // The member's value, or nullptr when the key is absent.
     const JsonValue* Find(std::string_view key) const;
     JsonValue* Find(std::string_view key);
@@ -101,7 +104,8 @@ public:
         if constexpr (std::signed_integral<T> && sizeof(T) <= 4) _v = static_cast<int32_t>(v);
         else _v = static_cast<int64_t>(v);
     }
-    JsonValue(std::string s) : _v(std::move(s)) {}
+    JsonValue(std::string&& s) : _v(std::move(s)) {}
+    JsonValue(const std::string& s) : _v(s) {}
     JsonValue(std::string_view s) : _v(std::string(s)) {}
     JsonValue(const char* s) : _v(std::string(s)) {}
     JsonValue(JsonArray a) : _v(std::move(a)) {}
