@@ -154,13 +154,48 @@ TEST(Renderer, HeadlessDrawsTexturedQuadsUpright) {
     EXPECT_EQ(PixelAt(img, 3, 16), (Color32{255, 0, 0, 255}));   // lower left
     EXPECT_EQ(PixelAt(img, 16, 16), (Color32{0, 255, 0, 255}));  // lower right
     EXPECT_EQ(PixelAt(img, 16, 3), (Color32{0, 0, 255, 255}));   // upper right
-    EXPECT_EQ(renderer->CachedTextureCount(), 1u);
 
     // A change after Apply() reaches the screen on the next draw.
     tex->SetPixel(0, 0, {0, 0, 0, 1});
     tex->Apply();
     renderer->Draw(list);
     EXPECT_EQ(PixelAt(renderer->ReadPixels(), 3, 16), (Color32{0, 0, 0, 255}));
+}
+
+TEST(Renderer, SlantedQuadsCoverEachPixelOnce) {
+    auto renderer = Renderer::Headless(20, 20);
+    ASSERT_NE(renderer, nullptr);
+    // A parallelogram whose diagonal (shared by its two triangles) runs through pixel centres.
+    const Vec2 p[4] = {{0.5f, 0.5f}, {10.5f, 0.5f}, {14.5f, 10.5f}, {4.5f, 10.5f}};
+    DrawList list;
+    list.AddQuad(nullptr, p, SquareUv, Color{1, 1, 1, 0.5f});
+    renderer->Clear(Color::Black());
+    renderer->Draw(list);
+    const Image32 img = renderer->ReadPixels();
+    int covered = 0;
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < 20; ++x) {
+            const int r = PixelAt(img, x, y).r;
+            EXPECT_TRUE(r == 0 || std::abs(r - 128) <= 1) << x << "," << y << " drawn twice";
+            covered += r > 0;
+        }
+    }
+    EXPECT_EQ(PixelAt(img, 7, 5).r, 128) << "a centre on the shared diagonal";
+    EXPECT_NEAR(covered, 100, 10);
+
+    // Textured and rotated: texture coordinates follow the corners.
+    auto tex = Texture::Create(2, 1);
+    tex->SetPixel(0, 0, {1, 0, 0, 1});
+    tex->SetPixel(1, 0, {0, 0, 1, 1});
+    const Vec2 diamond[4] = {{10, 2}, {18, 10}, {10, 18}, {2, 10}};
+    list.Clear();
+    list.AddQuad(tex, diamond, SquareUv, Color::White());
+    renderer->Clear(Color::Black());
+    renderer->Draw(list);
+    const Image32 rot = renderer->ReadPixels();
+    EXPECT_EQ(PixelAt(rot, 12, 5), (Color32{255, 0, 0, 255}));   // near the first corner: u small
+    EXPECT_EQ(PixelAt(rot, 8, 15), (Color32{0, 0, 255, 255}));   // near the third: u large
+    EXPECT_EQ(PixelAt(rot, 1, 1), (Color32{0, 0, 0, 255}));
 }
 
 TEST(Renderer, TintAndAlphaBlendOverTheBackground) {

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/gfx/soft_blit.h"
+
 namespace ZimbryCards::Platform {
 
 namespace {
@@ -76,6 +78,7 @@ void Renderer::Clear(Color color) {
     const Color32 c = Color32::From(color);
     SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
     SDL_RenderClear(_renderer);
+    _sdlPending = true;
 }
 
 SDL_Texture* Renderer::Upload(const Texture& texture, CacheEntry** entryOut) {
@@ -128,10 +131,11 @@ void Renderer::Draw(const DrawList& list) {
     for (const DrawBatch& batch : list.Batches()) {
         if (batch.indexCount == 0) continue;
         CacheEntry* entry = nullptr;
-        SDL_Texture* texture = batch.texture ? Upload(*batch.texture, &entry) : nullptr;
-        if (batch.texture && !texture) continue;
+        // Headless drawing reads the texture's own pixels; only SDL needs an upload.
+        SDL_Texture* texture = batch.texture && !_surface ? Upload(*batch.texture, &entry) : nullptr;
+        if (batch.texture && !_surface && !texture) continue;
         if (_software) {
-            DrawBatchSoftware(indices, batch, texture, entry);
+            DrawBatchSoftware(list, batch, texture, entry);
         } else {
             SDL_RenderGeometry(_renderer, texture, _vertices.data(), static_cast<int>(_vertices.size()),
                                indices + batch.firstIndex, static_cast<int>(batch.indexCount));
@@ -139,15 +143,33 @@ void Renderer::Draw(const DrawList& list) {
     }
 }
 
-// The software renderer fills triangles pixel by pixel with barycentric sampling, which is slow;
-// axis-aligned quads (nearly everything the interface draws) go through its scaled blit instead.
-void Renderer::DrawBatchSoftware(const int* indices, const DrawBatch& batch, SDL_Texture* texture,
+// The software renderer fills triangles with per-pixel barycentric set-up and copies through
+// intermediate surfaces, both slow. Headless, everything is blended straight into the surface
+// (rectangles on screen, nearly all an interface draws, by a faster path); a window on the
+// software renderer gets its scaled copies for rectangles and triangles for the rest.
+void Renderer::DrawBatchSoftware(const DrawList& list, const DrawBatch& batch, SDL_Texture* texture,
                                  const CacheEntry* entry) {
-    const int* begin = indices + batch.firstIndex;
+    const int* begin = list.Indices().data() + batch.firstIndex;
     const int* end = begin + batch.indexCount;
-    const int* run = begin;  // triangles waiting to be drawn as geometry
+    const auto& verts = list.Vertices();
+    const PixelTarget target{_surface ? static_cast<uint8_t*>(_surface->pixels) : nullptr, _surface ? _surface->w : 0,
+                             _surface ? _surface->h : 0, _surface ? _surface->pitch : 0};
+    if (target.pixels && _sdlPending) {
+        SDL_RenderFlush(_renderer);
+        _sdlPending = false;
+    }
+    const int* run = begin;  // triangles waiting to be drawn by SDL (window only)
     const auto flush = [&](const int* upTo) {
-        if (upTo > run) {
+        if (upTo <= run) return;
+        if (target.pixels) {
+            for (const int* t = run; t + 2 < upTo; t += 3) {
+                const Vertex& a = verts[static_cast<size_t>(t[0])];
+                const Vertex& b = verts[static_cast<size_t>(t[1])];
+                const Vertex& c = verts[static_cast<size_t>(t[2])];
+                BlitTriangle(target, {a.position, a.uv}, {b.position, b.uv}, {c.position, c.uv}, batch.texture.get(),
+                             a.color);
+            }
+        } else {
             SDL_RenderGeometry(_renderer, texture, _vertices.data(), static_cast<int>(_vertices.size()), run,
                                static_cast<int>(upTo - run));
         }
@@ -160,46 +182,48 @@ void Renderer::DrawBatchSoftware(const int* indices, const DrawBatch& batch, SDL
             i += 3;
             continue;
         }
-        const SDL_Vertex* v = &_vertices[static_cast<size_t>(b)];
-        const auto sameColor = [](const SDL_Color& x, const SDL_Color& y) {
-            return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
-        };
+        const Vertex* v = &verts[static_cast<size_t>(b)];
         const bool rect = v[0].position.x == v[3].position.x && v[1].position.x == v[2].position.x &&
                           v[0].position.y == v[1].position.y && v[2].position.y == v[3].position.y &&
-                          v[0].tex_coord.x == v[3].tex_coord.x && v[1].tex_coord.x == v[2].tex_coord.x &&
-                          v[0].tex_coord.y == v[1].tex_coord.y && v[2].tex_coord.y == v[3].tex_coord.y &&
-                          sameColor(v[0].color, v[1].color) && sameColor(v[0].color, v[2].color) &&
-                          sameColor(v[0].color, v[3].color);
+                          v[0].uv.x == v[3].uv.x && v[1].uv.x == v[2].uv.x && v[0].uv.y == v[1].uv.y &&
+                          v[2].uv.y == v[3].uv.y && v[0].color == v[1].color && v[0].color == v[2].color &&
+                          v[0].color == v[3].color && v[0].position.x != v[1].position.x &&
+                          v[0].position.y != v[2].position.y;
         if (!rect) {
             i += 6;
             continue;
         }
         flush(i);
-        const float x0 = std::min(v[0].position.x, v[1].position.x), x1 = std::max(v[0].position.x, v[1].position.x);
-        const float y0 = std::min(v[0].position.y, v[2].position.y), y1 = std::max(v[0].position.y, v[2].position.y);
-        const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
-        const SDL_Color c = v[0].color;
-        if (!texture) {
-            SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
-            SDL_RenderFillRectF(_renderer, &dst);
+        if (target.pixels) {
+            BlitQuad(target, v[0].position, v[2].position, batch.texture.get(), v[0].uv, v[2].uv, v[0].color);
         } else {
-            const float u0 = v[0].tex_coord.x, u1 = v[1].tex_coord.x;
-            const float t0 = v[0].tex_coord.y, t1 = v[2].tex_coord.y;
-            const int sx0 = static_cast<int>(std::lround(std::min(u0, u1) * entry->width));
-            const int sx1 = static_cast<int>(std::lround(std::max(u0, u1) * entry->width));
-            const int sy0 = static_cast<int>(std::lround(std::min(t0, t1) * entry->height));
-            const int sy1 = static_cast<int>(std::lround(std::max(t0, t1) * entry->height));
-            const SDL_Rect src{std::clamp(sx0, 0, entry->width - 1), std::clamp(sy0, 0, entry->height - 1),
-                               std::max(1, sx1 - sx0), std::max(1, sy1 - sy0)};
-            // Texture coordinates running against the position mean a mirrored quad.
-            int flip = SDL_FLIP_NONE;
-            if ((u1 < u0) != (v[1].position.x < v[0].position.x)) flip |= SDL_FLIP_HORIZONTAL;
-            if ((t1 < t0) != (v[2].position.y < v[0].position.y)) flip |= SDL_FLIP_VERTICAL;
-            SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-            SDL_SetTextureAlphaMod(texture, c.a);
-            SDL_RenderCopyExF(_renderer, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-            SDL_SetTextureColorMod(texture, 255, 255, 255);
-            SDL_SetTextureAlphaMod(texture, 255);
+            const float x0 = std::min(v[0].position.x, v[1].position.x), x1 = std::max(v[0].position.x, v[1].position.x);
+            const float y0 = std::min(v[0].position.y, v[2].position.y), y1 = std::max(v[0].position.y, v[2].position.y);
+            const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+            const Color32 c = v[0].color;
+            if (!texture) {
+                SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+                SDL_RenderFillRectF(_renderer, &dst);
+            } else {
+                const SDL_Vertex* s = &_vertices[static_cast<size_t>(b)];
+                const float u0 = s[0].tex_coord.x, u1 = s[1].tex_coord.x;
+                const float t0 = s[0].tex_coord.y, t1 = s[2].tex_coord.y;
+                const int sx0 = static_cast<int>(std::lround(std::min(u0, u1) * entry->width));
+                const int sx1 = static_cast<int>(std::lround(std::max(u0, u1) * entry->width));
+                const int sy0 = static_cast<int>(std::lround(std::min(t0, t1) * entry->height));
+                const int sy1 = static_cast<int>(std::lround(std::max(t0, t1) * entry->height));
+                const SDL_Rect src{std::clamp(sx0, 0, entry->width - 1), std::clamp(sy0, 0, entry->height - 1),
+                                   std::max(1, sx1 - sx0), std::max(1, sy1 - sy0)};
+                // Texture coordinates running against the position mean a mirrored quad.
+                int flip = SDL_FLIP_NONE;
+                if ((u1 < u0) != (s[1].position.x < s[0].position.x)) flip |= SDL_FLIP_HORIZONTAL;
+                if ((t1 < t0) != (s[2].position.y < s[0].position.y)) flip |= SDL_FLIP_VERTICAL;
+                SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+                SDL_SetTextureAlphaMod(texture, c.a);
+                SDL_RenderCopyExF(_renderer, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+                SDL_SetTextureColorMod(texture, 255, 255, 255);
+                SDL_SetTextureAlphaMod(texture, 255);
+            }
         }
         i += 6;
         run = i;

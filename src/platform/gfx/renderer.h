@@ -62,13 +62,14 @@ private:
 
     Renderer() = default;
     SDL_Texture* Upload(const Texture& texture, CacheEntry** entry = nullptr);
-    void DrawBatchSoftware(const int* indices, const DrawBatch& batch, SDL_Texture* texture, const CacheEntry* entry);
+    void DrawBatchSoftware(const DrawList& list, const DrawBatch& batch, SDL_Texture* texture, const CacheEntry* entry);
     void DropCache();
 
     SDL_Renderer* _renderer = nullptr;
     SDL_Surface* _surface = nullptr;  // headless target, owned
     SDL_Window* _window = nullptr;    // not owned
     bool _software = false;
+    bool _sdlPending = false;  // SDL commands queued that direct pixel writes must wait for
     std::vector<SDL_Vertex> _vertices;  // the list converted for SDL, reused
     std::unordered_map<uint64_t, CacheEntry> _cache;
     uint64_t _frame = 0;

@@ -34,7 +34,7 @@ public:
     // Marks the pixels as changed so the renderer uploads them again.
     void Apply() { ++_version; }
 
-    // Rows bottom-up, 4 bytes per pixel (R, G, B, A).
+    // Rows bottom-up, 4 bytes per pixel (R, G, B, A); after writing through MutablePixels, call Apply.
     const std::vector<uint8_t>& Pixels() const { return _pixels; }
     std::vector<uint8_t>& MutablePixels() { return _pixels; }
     // Process-unique identity and a counter bumped by Apply(), for the renderer's cache.
