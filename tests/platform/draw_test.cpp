@@ -318,6 +318,16 @@ TEST_F(DrawTest, TextDrawsInsideItsRect) {
     EXPECT_EQ(Pixel(10, 100).r, 0);
     EXPECT_EQ(text.CurrentLayout().lineCount, 1);
     EXPECT_GT(text.PreferredWidth(), 20);
+
+    // Layout reads the wrapped height at the node's current width.
+    text.SetText("une ligne assez longue pour passer à la ligne");
+    text.SetFontSize(30);
+    n.Transform().SetSizeDelta({2000, 100});
+    const float oneLine = text.PreferredHeight();
+    n.Transform().SetSizeDelta({200, 100});
+    EXPECT_GT(text.PreferredHeight(), 2.5f * oneLine);
+    n.SetLocalScale({0.5f, 0.5f, 1});
+    EXPECT_FLOAT_EQ(text.PreferredWidth(), PreferredTextWidth(text.GetText(), text.Settings())) << "own scale ignored";
 }
 
 }  // namespace
