@@ -58,9 +58,10 @@ void PlaceholderAudio::OnCreate() {
 
 void PlaceholderAudio::OnDestroy() { Unsubscribe(); }
 
-// The twenty clips, registered as Add registers one. The recipes that draw run one after another
-// on the shared generator, in recipe order; everything else (the bells' tables, the pure recipes,
-// the softening) is spread over a few threads, which changes no sample.
+// The twenty clips, registered as Add registers one. The draws happen one after another on the
+// shared generator, in recipe order; everything else (the bells' tables, the pure recipes, the
+// finishing of the noisy ones, the softening) is spread over a few threads, which changes no
+// sample.
 void PlaceholderAudio::BuildClips() {
     const unsigned threads = StartupThreads();
     Synth::BellBank bells;
@@ -68,6 +69,7 @@ void PlaceholderAudio::BuildClips() {
 
     struct Build {
         const SoundRecipe* recipe;
+        Noise noise;
         Sound sound;
     };
     std::vector<Build> builds;
@@ -76,23 +78,24 @@ void PlaceholderAudio::BuildClips() {
         if (Platform::ClipRef recorded = _recorded(name))
             _clips[name] = std::move(recorded);
         else
-            builds.push_back({&recipe, {}});
+            builds.push_back({&recipe, {}, {}});
     }
-    std::vector<Build*> pure, drawing;
-    for (Build& build : builds) (build.recipe->draws ? drawing : pure).push_back(&build);
+    std::vector<Build*> pure, noisy;
+    for (Build& build : builds) (build.recipe->draw ? noisy : pure).push_back(&build);
+    auto finish = [&](Build& build) {
+        build.sound = build.recipe->finish(build.noise, bells);
+        Synth::Soften(build.sound);
+    };
 
-    // Job 0 is the whole drawing sequence; each pure recipe is a job of its own, softened at once.
+    // Job 0 is the whole sequence of draws; meanwhile each pure recipe is a job of its own.
     ParallelFor(pure.size() + 1, threads, [&](std::size_t job) {
         if (job == 0) {
-            for (Build* build : drawing) build->sound = build->recipe->synthesise(_random, bells);
-            return;
+            for (Build* build : noisy) build->noise = build->recipe->draw(_random);
+        } else {
+            finish(*pure[job - 1]);
         }
-        Build& build = *pure[job - 1];
-        SubtractiveRandom unused(7);
-        build.sound = build.recipe->synthesise(unused, bells);
-        Synth::Soften(build.sound);
     });
-    ParallelFor(drawing.size(), threads, [&](std::size_t i) { Synth::Soften(drawing[i]->sound); });
+    ParallelFor(noisy.size(), threads, [&](std::size_t i) { finish(*noisy[i]); });
 
     for (Build& build : builds) {
         std::string name(build.recipe->name);

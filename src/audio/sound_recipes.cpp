@@ -16,7 +16,6 @@ using namespace Synth;
 constexpr float C5 = 523, E5 = 659, G5 = 784, C6 = 1047, E6 = 1319, G6 = 1568, C7 = 2093;
 
 constexpr bool Rising = true, Falling = false;
-constexpr bool Draws = true, Pure = false;
 
 struct ArpSpec {
     std::span<const float> notes;
@@ -63,62 +62,62 @@ Sound ArpOf(BellBank& bells, const ArpSpec& arp) {
 
 Sound BellOf(BellBank& bells, const BellSpec& bell) { return bells.Bell(bell.freq, bell.duration, bell.volume); }
 
-// Every noisy call is its own statement: the order of draws is the order written here.
+Noise One(Sound sound) {
+    Noise noise;
+    noise.push_back(std::move(sound));
+    return noise;
+}
+
+// Every draw is its own statement: the order of draws is the order written here.
 const std::array<SoundRecipe, 20> Recipes{{
-    {"bouton", Pure, [](SubtractiveRandom&, BellBank&) { return Bloop(950, 720, 0.07f, 0.16f); }},
-    {"fenetre", Pure, [](SubtractiveRandom&, BellBank&) { return Echo(Bloop(520, 680, 0.1f, 0.2f), 0.09f, 0.25f, 3); }},
-    {"paquet-ouvert", Draws,
-     [](SubtractiveRandom& random, BellBank& bells) {
-         const Sound whoosh = Whoosh(random, 0.4f, 0.22f, Rising);
-         return Echo(Mix(whoosh, Delay(BellOf(bells, PackBell), 0.32f)), 0.11f, 0.3f, 3);
+    {"bouton", nullptr, [](const Noise&, BellBank&) { return Bloop(950, 720, 0.07f, 0.16f); }},
+    {"fenetre", nullptr,
+     [](const Noise&, BellBank&) { return Echo(Bloop(520, 680, 0.1f, 0.2f), 0.09f, 0.25f, 3); }},
+    {"paquet-ouvert", [](SubtractiveRandom& random) { return One(Whoosh(random, 0.4f, 0.22f, Rising)); },
+     [](const Noise& whoosh, BellBank& bells) {
+         return Echo(Mix(whoosh[0], Delay(BellOf(bells, PackBell), 0.32f)), 0.11f, 0.3f, 3);
      }},
-    {"carte-retournee", Draws,
-     [](SubtractiveRandom& random, BellBank&) {
-         const Sound bloop = Bloop(700, 540, 0.14f, 0.26f);
-         return Mix(bloop, Whoosh(random, 0.08f, 0.06f, Falling));
+    {"carte-retournee", [](SubtractiveRandom& random) { return One(Whoosh(random, 0.08f, 0.06f, Falling)); },
+     [](const Noise& whoosh, BellBank&) { return Mix(Bloop(700, 540, 0.14f, 0.26f), whoosh[0]); }},
+    {"carte-rare", nullptr, [](const Noise&, BellBank& bells) { return Echo(ArpOf(bells, RareArp), 0.1f, 0.3f, 3); }},
+    {"nouvelle-carte", nullptr,
+     [](const Noise&, BellBank& bells) { return Echo(ArpOf(bells, NewArp), 0.12f, 0.35f, 3); }},
+    {"cartes-rangees", [](SubtractiveRandom& random) { return One(Whoosh(random, 0.3f, 0.16f, Falling)); },
+     [](const Noise& whoosh, BellBank& bells) { return Mix(whoosh[0], ArpOf(bells, StoredArp)); }},
+    {"serie-terminee", nullptr,
+     [](const Noise&, BellBank& bells) { return Echo(ArpOf(bells, SeriesArp), 0.14f, 0.35f, 3); }},
+    {"energie", nullptr,
+     [](const Noise&, BellBank& bells) { return Echo(ArpOf(bells, EnergyArp), 0.08f, 0.25f, 3); }},
+    {"mini-jeu", nullptr,
+     [](const Noise&, BellBank& bells) { return Echo(ArpOf(bells, MiniGameArp), 0.1f, 0.3f, 3); }},
+    {"glitch", [](SubtractiveRandom& random) { return One(Glitch(random, 0.6f, 0.12f)); },
+     [](const Noise& glitch, BellBank& bells) {
+         return Echo(Mix(glitch[0], BellOf(bells, GlitchBell)), 0.13f, 0.35f, 3);
      }},
-    {"carte-rare", Pure,
-     [](SubtractiveRandom&, BellBank& bells) { return Echo(ArpOf(bells, RareArp), 0.1f, 0.3f, 3); }},
-    {"nouvelle-carte", Pure,
-     [](SubtractiveRandom&, BellBank& bells) { return Echo(ArpOf(bells, NewArp), 0.12f, 0.35f, 3); }},
-    {"cartes-rangees", Draws,
-     [](SubtractiveRandom& random, BellBank& bells) {
-         const Sound whoosh = Whoosh(random, 0.3f, 0.16f, Falling);
-         return Mix(whoosh, ArpOf(bells, StoredArp));
+    {"planche", [](SubtractiveRandom& random) { return One(Whoosh(random, 0.9f, 0.2f, Rising)); },
+     [](const Noise& whoosh, BellBank& bells) {
+         return Echo(Mix(whoosh[0], Delay(ArpOf(bells, SheetArp), 0.35f)), 0.12f, 0.35f, 3);
      }},
-    {"serie-terminee", Pure,
-     [](SubtractiveRandom&, BellBank& bells) { return Echo(ArpOf(bells, SeriesArp), 0.14f, 0.35f, 3); }},
-    {"energie", Pure,
-     [](SubtractiveRandom&, BellBank& bells) { return Echo(ArpOf(bells, EnergyArp), 0.08f, 0.25f, 3); }},
-    {"mini-jeu", Pure,
-     [](SubtractiveRandom&, BellBank& bells) { return Echo(ArpOf(bells, MiniGameArp), 0.1f, 0.3f, 3); }},
-    {"glitch", Draws,
-     [](SubtractiveRandom& random, BellBank& bells) {
-         const Sound glitch = Glitch(random, 0.6f, 0.12f);
-         return Echo(Mix(glitch, BellOf(bells, GlitchBell)), 0.13f, 0.35f, 3);
+    {"pret", nullptr, [](const Noise&, BellBank& bells) { return Echo(ArpOf(bells, ReadyArp), 0.1f, 0.25f, 3); }},
+    {"reussite", nullptr, [](const Noise&, BellBank& bells) { return BellOf(bells, SuccessBell); }},
+    {"rate", nullptr, [](const Noise&, BellBank&) { return Bloop(320, 190, 0.18f, 0.16f); }},
+    {"prout", [](SubtractiveRandom& random) { return One(Fart(random, 0.42f, 78, 0.32f)); },
+     [](const Noise& fart, BellBank&) { return fart[0]; }},
+    {"propulsion", [](SubtractiveRandom& random) { return One(Fart(random, 0.16f, 120, 0.24f)); },
+     [](const Noise& fart, BellBank&) { return fart[0]; }},
+    {"chasse",
+     [](SubtractiveRandom& random) {
+         Noise noise;
+         noise.push_back(Whoosh(random, 0.7f, 0.26f, Falling));
+         noise.push_back(Bubbles(random, 0.6f, 0.12f));
+         return noise;
+     },
+     [](const Noise& noise, BellBank&) { return Mix(noise[0], noise[1]); }},
+    {"alchimie", [](SubtractiveRandom& random) { return One(Bubbles(random, 1.2f, 0.14f)); },
+     [](const Noise& bubbles, BellBank& bells) {
+         return Echo(Mix(bubbles[0], Delay(ArpOf(bells, AlchemyArp), 1.1f)), 0.12f, 0.35f, 3);
      }},
-    {"planche", Draws,
-     [](SubtractiveRandom& random, BellBank& bells) {
-         const Sound whoosh = Whoosh(random, 0.9f, 0.2f, Rising);
-         return Echo(Mix(whoosh, Delay(ArpOf(bells, SheetArp), 0.35f)), 0.12f, 0.35f, 3);
-     }},
-    {"pret", Pure, [](SubtractiveRandom&, BellBank& bells) { return Echo(ArpOf(bells, ReadyArp), 0.1f, 0.25f, 3); }},
-    {"reussite", Pure, [](SubtractiveRandom&, BellBank& bells) { return BellOf(bells, SuccessBell); }},
-    {"rate", Pure, [](SubtractiveRandom&, BellBank&) { return Bloop(320, 190, 0.18f, 0.16f); }},
-    {"prout", Draws, [](SubtractiveRandom& random, BellBank&) { return Fart(random, 0.42f, 78, 0.32f); }},
-    {"propulsion", Draws, [](SubtractiveRandom& random, BellBank&) { return Fart(random, 0.16f, 120, 0.24f); }},
-    {"chasse", Draws,
-     [](SubtractiveRandom& random, BellBank&) {
-         const Sound whoosh = Whoosh(random, 0.7f, 0.26f, Falling);
-         const Sound bubbles = Bubbles(random, 0.6f, 0.12f);
-         return Mix(whoosh, bubbles);
-     }},
-    {"alchimie", Draws,
-     [](SubtractiveRandom& random, BellBank& bells) {
-         const Sound bubbles = Bubbles(random, 1.2f, 0.14f);
-         return Echo(Mix(bubbles, Delay(ArpOf(bells, AlchemyArp), 1.1f)), 0.12f, 0.35f, 3);
-     }},
-    {"aura", Pure, [](SubtractiveRandom&, BellBank& bells) { return Echo(ArpOf(bells, AuraArp), 0.08f, 0.3f, 3); }},
+    {"aura", nullptr, [](const Noise&, BellBank& bells) { return Echo(ArpOf(bells, AuraArp), 0.08f, 0.3f, 3); }},
 }};
 
 std::vector<BellNeed> CollectBells() {
@@ -139,8 +138,13 @@ std::span<const BellNeed> SoundRecipeBells() {
     return needs;
 }
 
+Sound SynthesiseRaw(const SoundRecipe& recipe, SubtractiveRandom& random, Synth::BellBank& bells) {
+    const Noise noise = recipe.draw ? recipe.draw(random) : Noise();
+    return recipe.finish(noise, bells);
+}
+
 Sound SynthesiseClip(const SoundRecipe& recipe, SubtractiveRandom& random, Synth::BellBank& bells) {
-    Sound sound = recipe.synthesise(random, bells);
+    Sound sound = SynthesiseRaw(recipe, random, bells);
     Soften(sound);
     return sound;
 }

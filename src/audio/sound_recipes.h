@@ -3,6 +3,7 @@
 // draws from the shared generator, so it must not change.
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "audio/bell_bank.h"
 #include "audio/sound.h"
@@ -10,13 +11,17 @@
 
 namespace ZimbryCards::App {
 
+// The noisy parts of one recipe, in the order they were drawn.
+using Noise = std::vector<Sound>;
+
+// A recipe in two stages: the draws, which must happen in recipe order on the shared generator,
+// and the pure rest, which may run anywhere once its noise is drawn.
 struct SoundRecipe {
     std::string_view name;
-    // Whether the recipe draws from the generator; the others may be built in any order.
-    bool draws;
-    // Builds the raw (unsoftened) sound, drawing from the generator when the recipe is noisy and
-    // taking its bells from the bank of the pass.
-    Sound (*synthesise)(SubtractiveRandom& random, Synth::BellBank& bells);
+    // Draws the noisy parts; null for a recipe that draws nothing.
+    Noise (*draw)(SubtractiveRandom& random);
+    // Builds the raw (unsoftened) sound from the noise and the bells of the pass.
+    Sound (*finish)(const Noise& noise, Synth::BellBank& bells);
 };
 
 // All twenty recipes in building order.
@@ -25,6 +30,8 @@ std::span<const SoundRecipe> SoundRecipes();
 // Every bell the recipes use, for preparing a bank before a pass.
 std::span<const Synth::BellNeed> SoundRecipeBells();
 
+// Runs both stages of a recipe: its raw sound.
+Sound SynthesiseRaw(const SoundRecipe& recipe, SubtractiveRandom& random, Synth::BellBank& bells);
 // Runs a recipe and softens the result: the samples of the clip.
 Sound SynthesiseClip(const SoundRecipe& recipe, SubtractiveRandom& random, Synth::BellBank& bells);
 

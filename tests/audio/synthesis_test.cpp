@@ -261,7 +261,7 @@ TEST(SoundRecipeBells, CoverEveryBellOfTheRecipes) {
     SubtractiveRandom random(7);
     BellBank prepared;
     prepared.Prepare(SoundRecipeBells(), 3);
-    for (const SoundRecipe& recipe : SoundRecipes()) recipe.synthesise(random, prepared);
+    for (const SoundRecipe& recipe : SoundRecipes()) SynthesiseRaw(recipe, random, prepared);
     EXPECT_EQ(prepared.UnpreparedToneSamples(), 0u);
 }
 
