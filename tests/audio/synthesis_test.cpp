@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <random>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -279,7 +280,8 @@ TEST(ParallelFor, RunsEachJobOnceAndPassesOnAFailure) {
 // A recorded clip in the resources replaces the synthesised one and skips its draws, so every
 // later noisy sound comes out differently.
 TEST_F(SynthesisedClips, ARecordedClipReplacesItsSoundAndSkipsItsDraws) {
-    const auto root = std::filesystem::temp_directory_path() / "zimbry-audio-recorded";
+    const auto root =
+        std::filesystem::temp_directory_path() / ("zimbry-sons-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(root / "Sons");
     const std::vector<float> recorded{0.0f, 0.5f, -0.5f, 0.25f};
     {
