@@ -149,6 +149,7 @@ inline Text& Label(Scene& scene, Node& parent, const std::string& text, int size
             TextAnchor align = TextAnchor::MiddleCenter) {
     Node& n = Stretch(scene, parent, "Texte", 0);
     auto& label = n.Add<Text>();
+    label.SetRaycastTarget(false);
     label.SetText(text);
     label.SetFontSize(size);
     label.SetColor(color);

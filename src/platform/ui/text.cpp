@@ -4,8 +4,6 @@
 
 namespace ZimbryCards::Platform {
 
-Text::Text() { SetRaycastTarget(false); }
-
 const TextLayout& Text::LayoutFor(Vec2 size, float pixelsPerUnit) {
     if (size == _laidSize && pixelsPerUnit == _laidScale && _text == _laidText && _settings == _laidSettings) {
         return _layout;

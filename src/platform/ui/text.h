@@ -12,8 +12,6 @@ namespace ZimbryCards::Platform {
 
 class Text : public Graphic {
 public:
-    Text();
-
     const std::string& GetText() const { return _text; }
     void SetText(std::string text) { _text = std::move(text); }
     // Null: the built-in font.
