@@ -9,6 +9,7 @@
 #include "core/base/errors.h"
 #include "audio/placeholder_audio.h"
 #include "platform/audio/audio_system.h"
+#include "platform/audio/mixer.h"
 #include "platform/scene/scene.h"
 #include "platform/storage/preference_store.h"
 #include "platform/system/log.h"
@@ -259,6 +260,25 @@ TEST_F(PlaybackTest, CreationProvidesAListenerAndSubscribesOnce) {
     EXPECT_TRUE(Platform::AudioListener::Exists());
     EXPECT_EQ(GameEvents::PopupOpened.SubscriberCount(), 2u);
     EXPECT_EQ(GameEvents::PackFinished.SubscriberCount(), 0u);
+}
+
+TEST_F(PlaybackTest, WithoutAnOutputItPlaysThroughEightPlatformVoices) {
+    Platform::AudioSystem::Close();  // a fresh shared mixer with no voice
+    Platform::Scene scene;
+    scene.CreateNode("jeu").Add<PlaceholderAudio>(nullptr, [](const std::string& name) {
+        return Platform::AudioClip::Create(name, std::vector<float>(100, 0.5f));
+    });
+    std::vector<float> out(50);
+    Platform::AudioSystem::WithMixer([&](Platform::Mixer& mixer) {
+        EXPECT_EQ(mixer.VoiceCount(), 8);
+        GameEvents::RaiseCardCrafted(catalog_.Get("e"));  // fixed pitch: every output sample is 0.5
+        EXPECT_TRUE(mixer.IsPlaying(0));
+        EXPECT_FALSE(mixer.IsPlaying(1));
+        mixer.Mix(out.data(), out.size(), 1);
+    });
+    EXPECT_EQ(out, std::vector<float>(50, 0.5f));
+    scene.Clear();
+    Platform::AudioSystem::Close();
 }
 
 TEST_F(PlaybackTest, OutputPauseIsTheGlobalOne) {
