@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <optional>
 
 #include "core/base/format.h"
@@ -57,6 +58,10 @@ std::string ElementText(const JsonValue& v) {
 
 JsonValue Date(UtcTime t) { return JsonObject::FormatDate(t); }
 
+// The reader takes whole numbers down to -2147483647 only: the one int below it would make the
+// whole save unreadable (a new game on the next launch), so it is written one higher.
+JsonValue Int(int32_t v) { return v == std::numeric_limits<int32_t>::min() ? v + 1 : v; }
+
 struct OwnedEntry {
     Variant variant = Variant::Normal;
     int copies = 0;
@@ -96,7 +101,7 @@ std::string SaveGame::Save(const PlayerState& player) {
     root.Set("version", CurrentVersion);
 
     JsonObject energy;
-    energy.Set("actuelle", player.Energy().Current());
+    energy.Set("actuelle", Int(player.Energy().Current()));
     energy.Set("derniereRecharge", Date(player.Energy().LastRegenUtc()));
     root.Set("energie", std::move(energy));
 
@@ -104,16 +109,16 @@ std::string SaveGame::Save(const PlayerState& player) {
     root.Set("derniereHeureVue", Date(player.LastSeenUtc()));
 
     JsonObject day;
-    day.Set("cycle", player.Daily().Cycle());
-    day.Set("pubs", player.Daily().RewardedAdsWatched());
-    day.Set("energieMiniJeux", player.Daily().MiniGameEnergy());
-    day.Set("energieRecyclage", player.Daily().RecycleEnergy());
+    day.Set("cycle", Int(player.Daily().Cycle()));
+    day.Set("pubs", Int(player.Daily().RewardedAdsWatched()));
+    day.Set("energieMiniJeux", Int(player.Daily().MiniGameEnergy()));
+    day.Set("energieRecyclage", Int(player.Daily().RecycleEnergy()));
     root.Set("jour", std::move(day));
 
-    root.Set("paquetsOuverts", player.PacksOpened());
-    root.Set("paquetsDePlanche", player.SheetPacksOpened());
-    root.Set("paquetsSansLegendaire", player.PacksSinceLegendary());
-    root.Set("paquetsBonus", player.BonusPacks());
+    root.Set("paquetsOuverts", Int(player.PacksOpened()));
+    root.Set("paquetsDePlanche", Int(player.SheetPacksOpened()));
+    root.Set("paquetsSansLegendaire", Int(player.PacksSinceLegendary()));
+    root.Set("paquetsBonus", Int(player.BonusPacks()));
     root.Set("revelationRapideJusqua", Date(player.QuickRevealUntilUtc()));
     const std::optional<MiniGame> pending = player.PendingMiniGame();
     root.Set("miniJeuEnAttente", pending ? JsonValue(ToString(*pending)) : JsonValue(nullptr));
@@ -121,13 +126,13 @@ std::string SaveGame::Save(const PlayerState& player) {
     root.Set("rechargeRapideJusqua", Date(player.RegenBoostUntilUtc()));
     root.Set("frenesieJusqua", Date(player.FrenzyUntilUtc()));
     root.Set("frenesiePossibleA", Date(player.FrenzyReadyUtc()));
-    root.Set("paquetsAvantPropositionPub", player.PacksUntilAdOffer());
-    root.Set("paquetsAvantMiniJeu", player.PacksUntilMiniGame());
+    root.Set("paquetsAvantPropositionPub", Int(player.PacksUntilAdOffer()));
+    root.Set("paquetsAvantMiniJeu", Int(player.PacksUntilMiniGame()));
 
     JsonArray showcase;
     for (const auto& [slot, look] : player.Showcase()) {  // the map is ordered by slot
         JsonObject entry;
-        entry.Set("emplacement", slot);
+        entry.Set("emplacement", Int(slot));
         entry.Set("carte", look.CardId());
         entry.Set("variantes", VariantList(look.Variant()));
         showcase.emplace_back(std::move(entry));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -241,6 +242,35 @@ TEST(SaveGame, MalformedIdsStayDistinctAndSorted) {
     EXPECT_EQ(loaded.CompletedSeries().size(), 3 * ids.size());
     EXPECT_EQ(EntriesOf(loaded.Collection()).size(), 3 * ids.size());
     EXPECT_EQ(SaveGame::Save(loaded), written);
+}
+
+TEST(SaveGame, SmallestIntStillLoads) {
+    // The reader refuses -2147483648, so a counter that reached it must not make the save unreadable.
+    constexpr int Lowest = std::numeric_limits<int>::min();
+    PlayerState p(Lowest, Start);
+    p.Daily().Restore(Lowest, Lowest, Lowest, Lowest);
+    p.SetPacksOpened(Lowest);
+    p.SetSheetPacksOpened(Lowest);
+    p.SetPacksSinceLegendary(Lowest);
+    p.SetBonusPacks(Lowest);
+    p.SetPacksUntilAdOffer(Lowest);
+    p.SetPacksUntilMiniGame(Lowest);
+    p.Collection().Add("001", Variant::Normal, 1);
+    p.Showcase().insert_or_assign(Lowest, CardLook("001", Variant::Normal, 0));
+    const PlayerState loaded = SaveGame::Load(SaveGame::Save(p));
+    constexpr int Floor = Lowest + 1;
+    EXPECT_EQ(loaded.Energy().Current(), Floor);
+    EXPECT_EQ(loaded.Daily().Cycle(), Floor);
+    EXPECT_EQ(loaded.Daily().RewardedAdsWatched(), Floor);
+    EXPECT_EQ(loaded.Daily().MiniGameEnergy(), Floor);
+    EXPECT_EQ(loaded.Daily().RecycleEnergy(), Floor);
+    EXPECT_EQ(loaded.PacksOpened(), Floor);
+    EXPECT_EQ(loaded.SheetPacksOpened(), Floor);
+    EXPECT_EQ(loaded.PacksSinceLegendary(), Floor);
+    EXPECT_EQ(loaded.BonusPacks(), Floor);
+    EXPECT_EQ(loaded.PacksUntilAdOffer(), Floor);
+    EXPECT_EQ(loaded.PacksUntilMiniGame(), Floor);
+    EXPECT_EQ(loaded.Showcase().count(Floor), 1u);
 }
 
 TEST(SaveGame, VariantNames) {
