@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -209,6 +210,41 @@ TEST(Renderer, TintAndAlphaBlendOverTheBackground) {
     const Color32 c = PixelAt(renderer->ReadPixels(), 5, 5);
     EXPECT_NEAR(c.r, 128, 2);
     EXPECT_NEAR(c.g, 128, 2);
+}
+
+// A window on the software renderer (rectangles as scaled copies, the rest as triangles). The
+// accelerated renderers take the same triangles; the dummy video driver keeps GPU drivers, and
+// their leaks, out of the sanitizer runs.
+TEST(Renderer, SoftwareWindowDrawsTheSamePicture) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("test", 0, 0, 20, 20, SDL_WINDOW_HIDDEN);
+    std::unique_ptr<Renderer> renderer = window ? Renderer::ForWindow(window) : nullptr;
+    EXPECT_NE(renderer, nullptr) << SDL_GetError();
+    if (renderer) {
+        auto tex = Texture::Create(2, 1);
+        tex->SetPixel(0, 0, {1, 0, 0, 1});
+        tex->SetPixel(1, 0, {0, 0, 1, 1});
+        const Vec2 upright[4] = {{0, 10}, {20, 10}, {20, 0}, {0, 0}};
+        const Vec2 slanted[4] = {{0, 20}, {10, 12}, {20, 20}, {10, 28}};
+        DrawList list;
+        list.AddQuad(tex, upright, SquareUv, Color::White());
+        list.AddQuad(nullptr, slanted, SquareUv, Color{0, 1, 0, 1});
+        renderer->Clear(Color::Black());
+        renderer->Draw(list);
+        const Image32 img = renderer->ReadPixels();
+        EXPECT_EQ(PixelAt(img, 3, 5), (Color32{255, 0, 0, 255}));
+        EXPECT_EQ(PixelAt(img, 16, 5), (Color32{0, 0, 255, 255}));
+        EXPECT_EQ(PixelAt(img, 10, 18).g, 255);
+        EXPECT_EQ(PixelAt(img, 1, 13).g, 0);
+        renderer->Present();
+    }
+    renderer.reset();
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
 }
 
 TEST(Png, ScreenshotRoundTrips) {

@@ -20,11 +20,10 @@ std::unique_ptr<Renderer> Renderer::ForWindow(SDL_Window* window) {
     std::unique_ptr<Renderer> r(new Renderer());
     r->_window = window;
     r->_renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    if (!r->_renderer) {
-        r->_renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-        r->_software = true;
-    }
+    if (!r->_renderer) r->_renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!r->_renderer) return nullptr;
+    SDL_RendererInfo info;
+    r->_software = SDL_GetRendererInfo(r->_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     SDL_SetRenderDrawBlendMode(r->_renderer, SDL_BLENDMODE_BLEND);
     return r;
 }
