@@ -31,7 +31,8 @@ public:
     Color GetPixel(int x, int y) const { return GetPixel32(x, y).ToColor(); }
     // Fills every pixel.
     void Fill(Color c);
-    // Marks the pixels as changed so the renderer uploads them again.
+    // Marks the pixels as changed so a window's renderer uploads them again (the headless one
+    // reads them in place).
     void Apply() { ++_version; }
 
     // Rows bottom-up, 4 bytes per pixel (R, G, B, A); after writing through MutablePixels, call Apply.
