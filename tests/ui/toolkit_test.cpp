@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -230,7 +232,7 @@ TEST_F(ToolkitTest, LabelFontFollowsTheTitleFontResource) {
 
     // Without "Polices/Titre" bold labels are the body font in synthetic bold.
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / ("zc_fonts_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    const fs::path dir = fs::temp_directory_path() / ("zc_fonts_" + std::to_string(::getpid()));
     fs::create_directories(dir / "Polices");
     for (const char* f : {"Texte.ttf", "Defaut.ttf"})
         fs::copy_file(Resources::PathOf(std::string("Polices/") + f), dir / "Polices" / f,
