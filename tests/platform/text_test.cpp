@@ -123,6 +123,13 @@ TEST(TextLayout, WrapsAtSpacesAndCutsWordsLongerThanTheLine) {
     EXPECT_EQ(LayoutText("un\ndeux", overflow, {Big, Big}).lineCount, 2);
     EXPECT_EQ(LayoutText("un\n", overflow, {Big, Big}).lineCount, 2);
 
+    // A no-break space keeps "rare\u00A0»" together; a tab is a space.
+    const TextLayout kept = LayoutText("très rare\u00A0»", s, {PreferredTextWidth("très rare", s) + 1, Big});
+    ASSERT_EQ(kept.lineCount, 2);
+    EXPECT_GT(kept.glyphs.back().box.x, PreferredTextWidth("rare", s)) << "» stays after rare";
+    EXPECT_EQ(LayoutText("un\tdeux", s, {word + 1, Big}).lineCount, 2);
+    EXPECT_NEAR(PreferredTextWidth("un\tdeux", s), PreferredTextWidth("un deux", s), 0.01f);
+
     const TextLayout cut = LayoutText("anticonstitutionnellement", s, {word, Big});
     EXPECT_GT(cut.lineCount, 1);
     EXPECT_FALSE(cut.fits);

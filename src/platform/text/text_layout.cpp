@@ -21,7 +21,8 @@ struct Line {
     bool cut;           // a word was cut because it did not fit alone
 };
 
-bool IsSpace(char32_t cp) { return cp == U' ' || cp == U'\t' || cp == U'\u00A0'; }
+// Where lines may break; a no-break space (French punctuation) never is one.
+bool IsSpace(char32_t cp) { return cp == U' '; }
 
 // Splits markup from text. Only <b>, </b>, <i> and </i> are markup, and only when rich text is on.
 std::vector<Item> Parse(std::string_view text, bool rich, FontStyle base) {
@@ -45,8 +46,9 @@ std::vector<Item> Parse(std::string_view text, bool rich, FontStyle base) {
                 continue;
             }
         }
-        const char32_t cp = Core::DecodeUtf8(text, pos);
+        char32_t cp = Core::DecodeUtf8(text, pos);
         if (cp == U'\r') continue;
+        if (cp == U'\t') cp = U' ';
         FontStyle style = base;
         if (bold > 0) style = style | FontStyle::Bold;
         if (italic > 0) style = style | FontStyle::Italic;
