@@ -233,6 +233,11 @@ TEST(TextLayout, GlyphsAreRasterisedAtTheScreenScale) {
     // The same size in units, drawn from a texture twice as detailed.
     EXPECT_NEAR(at2.glyphs[0].box.height, at1.glyphs[0].box.height, 1.0f);
     EXPECT_NEAR(at2.glyphs[0].uv.height, 2 * at1.glyphs[0].uv.height, 2.0f / 512);
+
+    // Past the largest face the glyphs are enlarged, keeping their size in units.
+    const TextLayout huge = LayoutText("H", s, {Big, Big}, 40.0f);
+    ASSERT_EQ(huge.glyphs.size(), 1u);
+    EXPECT_NEAR(huge.glyphs[0].box.height, at1.glyphs[0].box.height, 2.0f);
 }
 
 }  // namespace

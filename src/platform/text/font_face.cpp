@@ -16,7 +16,7 @@ constexpr int Padding = 1;  // transparent texels between glyphs, so nearest sam
 
 FontFace* FontFace::Get(const FontPtr& font, int pixelSize, FontStyle style) {
     if (!font) return nullptr;
-    pixelSize = std::clamp(pixelSize, 1, 1024);
+    pixelSize = std::clamp(pixelSize, 1, MaxPixelSize);
     auto& reg = Detail::FontRegistry::Get();
     if (!reg.ttfReady) return nullptr;
     const auto key = std::make_tuple(font.get(), pixelSize, static_cast<int>(style));

@@ -59,6 +59,7 @@ public:
     static void ResetAll();
     // Faces kept at most; the least recently used goes first (sizes an animation passed through).
     static constexpr size_t MaxFaces = 48;
+    static constexpr int MaxPixelSize = 1024;
 
 private:
     FontFace(FontPtr font, int pixelSize, FontStyle style);

@@ -158,8 +158,10 @@ TextLayout LayoutAtSize(const std::vector<Item>& items, const TextSettings& s, i
     TextLayout out;
     out.fontSize = fontSize;
     const FontPtr font = s.font ? s.font : Fonts::BuiltIn();
-    const int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * ppu)));
-    const float k = 1.0f / ppu;  // units per pixel
+    // Faces exist from 1 to MaxPixelSize pixels; beyond, glyphs are drawn enlarged.
+    const long raw = std::lround(fontSize * ppu);
+    const int pixelSize = static_cast<int>(std::clamp(raw, 1L, static_cast<long>(FontFace::MaxPixelSize)));
+    const float k = raw == pixelSize ? 1.0f / ppu : static_cast<float>(fontSize) / pixelSize;  // units per pixel
     Measurer m(font, pixelSize);
     FontFace* baseFace = m.Face(s.style);
     if (!baseFace || items.empty()) {
