@@ -307,6 +307,8 @@ TEST_F(ZimbryAppTest, RebuildFromAButtonLeavesNothingBehind) {
     host->Run(0.5);
     const size_t nodes = host->GetScene().LiveNodeCount();
     const NodeRef oldCanvas = Interface().Ref();
+    // A routine of the application that touches no node outlives the rebuild.
+    const RoutineHandle survivor = ZimbryApp::Run(Anim::Over(10, [](float) {}));
     const NodeRef oldMascot = NodeRef(Find("Zone sûre/Colonne portrait/Mascotte"));
 
     Tap(*Find("Fenêtres/Fenêtre/Panneau/Thème"));
@@ -317,6 +319,7 @@ TEST_F(ZimbryAppTest, RebuildFromAButtonLeavesNothingBehind) {
     EXPECT_FALSE(routines[0].IsRunning());
     EXPECT_FALSE(routines[1].IsRunning());
     EXPECT_TRUE(routines[2].IsRunning());
+    EXPECT_TRUE(survivor.IsRunning());
     // The new interface is the old one again: same nodes, one popup, the old queue dropped.
     EXPECT_EQ(host->GetScene().LiveNodeCount(), nodes);
     EXPECT_TRUE(Popup::IsOpen());
