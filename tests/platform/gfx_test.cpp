@@ -156,8 +156,11 @@ TEST(Renderer, HeadlessDrawsTexturedQuadsUpright) {
     EXPECT_EQ(PixelAt(img, 16, 16), (Color32{0, 255, 0, 255}));  // lower right
     EXPECT_EQ(PixelAt(img, 16, 3), (Color32{0, 0, 255, 255}));   // upper right
 
-    // A change after Apply() reaches the screen on the next draw.
+    // Like a window, the headless renderer shows the pixels as last applied: a change reaches
+    // the screen only after Apply().
     tex->SetPixel(0, 0, {0, 0, 0, 1});
+    renderer->Draw(list);
+    EXPECT_EQ(PixelAt(renderer->ReadPixels(), 3, 16), (Color32{255, 0, 0, 255})) << "drawn before Apply";
     tex->Apply();
     renderer->Draw(list);
     EXPECT_EQ(PixelAt(renderer->ReadPixels(), 3, 16), (Color32{0, 0, 0, 255}));

@@ -43,7 +43,9 @@ Renderer::~Renderer() {
 }
 
 void Renderer::DropCache() {
-    for (auto& [id, entry] : _cache) SDL_DestroyTexture(entry.texture);
+    for (auto& [id, entry] : _cache) {
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
+    }
     _cache.clear();
 }
 
@@ -116,6 +118,18 @@ SDL_Texture* Renderer::Upload(const Texture& texture, CacheEntry** entryOut) {
     return entry.texture;
 }
 
+// Headless drawing samples a copy taken when the texture was last applied, as a window samples
+// its last upload, so a missing Apply() shows in tests too.
+const Texture& Renderer::Applied(const Texture& texture) {
+    CacheEntry& entry = _cache[texture.Id()];
+    entry.lastFrame = _frame;
+    if (!entry.applied) entry.applied = std::make_unique<Texture>(texture);
+    else if (entry.version != texture.Version()) *entry.applied = texture;
+    entry.applied->SetWrap(texture.Wrap());
+    entry.version = texture.Version();
+    return *entry.applied;
+}
+
 void Renderer::Draw(const DrawList& list) {
     if (!_renderer) return;
     const auto& vertices = list.Vertices();
@@ -130,11 +144,16 @@ void Renderer::Draw(const DrawList& list) {
     for (const DrawBatch& batch : list.Batches()) {
         if (batch.indexCount == 0) continue;
         CacheEntry* entry = nullptr;
-        // Headless drawing reads the texture's own pixels; only SDL needs an upload.
-        SDL_Texture* texture = batch.texture && !_surface ? Upload(*batch.texture, &entry) : nullptr;
-        if (batch.texture && !_surface && !texture) continue;
+        SDL_Texture* texture = nullptr;
+        const Texture* source = nullptr;
+        if (batch.texture && _surface) {
+            source = &Applied(*batch.texture);
+        } else if (batch.texture) {
+            texture = Upload(*batch.texture, &entry);
+            if (!texture) continue;
+        }
         if (_software) {
-            DrawBatchSoftware(list, batch, texture, entry);
+            DrawBatchSoftware(list, batch, source, texture, entry);
         } else {
             SDL_RenderGeometry(_renderer, texture, _vertices.data(), static_cast<int>(_vertices.size()),
                                indices + batch.firstIndex, static_cast<int>(batch.indexCount));
@@ -146,8 +165,8 @@ void Renderer::Draw(const DrawList& list) {
 // intermediate surfaces, both slow. Headless, everything is blended straight into the surface
 // (rectangles on screen, nearly all an interface draws, by a faster path); a window on the
 // software renderer gets its scaled copies for rectangles and triangles for the rest.
-void Renderer::DrawBatchSoftware(const DrawList& list, const DrawBatch& batch, SDL_Texture* texture,
-                                 const CacheEntry* entry) {
+void Renderer::DrawBatchSoftware(const DrawList& list, const DrawBatch& batch, const Texture* source,
+                                 SDL_Texture* texture, const CacheEntry* entry) {
     const int* begin = list.Indices().data() + batch.firstIndex;
     const int* end = begin + batch.indexCount;
     const auto& verts = list.Vertices();
@@ -165,8 +184,7 @@ void Renderer::DrawBatchSoftware(const DrawList& list, const DrawBatch& batch, S
                 const Vertex& a = verts[static_cast<size_t>(t[0])];
                 const Vertex& b = verts[static_cast<size_t>(t[1])];
                 const Vertex& c = verts[static_cast<size_t>(t[2])];
-                BlitTriangle(target, {a.position, a.uv}, {b.position, b.uv}, {c.position, c.uv}, batch.texture.get(),
-                             a.color);
+                BlitTriangle(target, {a.position, a.uv}, {b.position, b.uv}, {c.position, c.uv}, source, a.color);
             }
         } else {
             SDL_RenderGeometry(_renderer, texture, _vertices.data(), static_cast<int>(_vertices.size()), run,
@@ -194,7 +212,7 @@ void Renderer::DrawBatchSoftware(const DrawList& list, const DrawBatch& batch, S
         }
         flush(i);
         if (target.pixels) {
-            BlitQuad(target, v[0].position, v[2].position, batch.texture.get(), v[0].uv, v[2].uv, v[0].color);
+            BlitQuad(target, v[0].position, v[2].position, source, v[0].uv, v[2].uv, v[0].color);
         } else {
             const float x0 = std::min(v[0].position.x, v[1].position.x), x1 = std::max(v[0].position.x, v[1].position.x);
             const float y0 = std::min(v[0].position.y, v[2].position.y), y1 = std::max(v[0].position.y, v[2].position.y);
@@ -237,7 +255,7 @@ void Renderer::Present() {
     ++_frame;
     for (auto it = _cache.begin(); it != _cache.end();) {
         if (_frame - it->second.lastFrame > CacheFrames) {
-            SDL_DestroyTexture(it->second.texture);
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = _cache.erase(it);
         } else {
             ++it;

@@ -48,13 +48,14 @@ public:
     // Writes the current frame as a PNG; false with the reason on failure.
     bool Screenshot(const std::string& path, std::string* error = nullptr) const;
 
-    // Number of textures uploaded and kept (for tests).
+    // Number of textures uploaded (window) or copied as applied (headless) and kept (for tests).
     size_t CachedTextureCount() const { return _cache.size(); }
     SDL_Renderer* Native() const { return _renderer; }
 
 private:
     struct CacheEntry {
-        SDL_Texture* texture = nullptr;
+        SDL_Texture* texture = nullptr;    // window
+        std::unique_ptr<Texture> applied;  // headless: the pixels as of the last Apply()
         uint64_t version = 0;
         uint64_t lastFrame = 0;
         int width = 0, height = 0;  // as uploaded
@@ -62,7 +63,9 @@ private:
 
     Renderer() = default;
     SDL_Texture* Upload(const Texture& texture, CacheEntry** entry = nullptr);
-    void DrawBatchSoftware(const DrawList& list, const DrawBatch& batch, SDL_Texture* texture, const CacheEntry* entry);
+    const Texture& Applied(const Texture& texture);
+    void DrawBatchSoftware(const DrawList& list, const DrawBatch& batch, const Texture* source, SDL_Texture* texture,
+                           const CacheEntry* entry);
     void DropCache();
 
     SDL_Renderer* _renderer = nullptr;

@@ -1,10 +1,13 @@
 #include "platform/system/app_info.h"
 
+#ifndef ZC_VERSION
+#error "ZC_VERSION comes from the project version in the top-level CMakeLists.txt"
+#endif
+
 namespace ZimbryCards::Platform {
 
 const std::string& AppVersion() {
-    // Kept in step with the project version in the top-level CMakeLists.txt.
-    static const std::string version = "0.1.0";
+    static const std::string version = ZC_VERSION;
     return version;
 }
 
