@@ -1,6 +1,9 @@
 #include "ui/palettes.h"
 
+#include <exception>
+
 #include "platform/storage/preference_store.h"
+#include "platform/system/log.h"
 #include "platform/system/night_mode.h"
 #include "ui/pixel_icons.h"
 
@@ -167,7 +170,14 @@ void Palettes::Apply(const Palette& palette) {
 
 bool Palettes::SystemIsDark() {
     const State& s = TheState();
-    return s.systemQuery ? s.systemQuery() : Platform::NightMode::SystemIsDark();
+    // The platform's query catches its own failures and warns; an injected one may throw.
+    if (!s.systemQuery) return Platform::NightMode::SystemIsDark();
+    try {
+        return s.systemQuery();
+    } catch (const std::exception& e) {
+        Platform::Log::Warning(std::string("[Thème] Mode du téléphone illisible : ") + e.what());
+        return false;
+    }
 }
 
 }  // namespace ZimbryCards::App

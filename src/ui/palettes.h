@@ -42,7 +42,7 @@ public:
     // Forgets the current palette (it is resolved again at next use).
     static void ResetStatics();
 
-    // The night-mode query; empty restores the platform's.
+    // The night-mode query; empty restores the platform's. A query that throws means light, with a warning.
     static void SetSystemQuery(std::function<bool()> query);
     // Run after every switch, after the icon cache is emptied, to drop other sprites baking palette colours.
     static void SetThemedSpritesClearer(std::function<void()> clearer);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 #include "platform/storage/preference_store.h"
 #include "platform/system/log.h"
@@ -95,6 +96,11 @@ TEST_F(PalettesTest, StoredModeAndPhoneGiveTheCurrentPalette) {
         EXPECT_EQ(Palettes::FollowSystem(), c.follow);
         EXPECT_FALSE(Palettes::Chosen());
         EXPECT_EQ(phoneReads, c.reads);
+        // The phone turns over: only a palette that follows it asks again and switches.
+        phoneDark = !c.phoneDark;
+        EXPECT_EQ(Palettes::RefreshFromSystem(), c.follow);
+        EXPECT_EQ(phoneReads, 2 * c.reads);
+        EXPECT_EQ(Palettes::Current().Id, c.follow ? (phoneDark ? "sombre" : "clair") : c.expected);
     }
 }
 
@@ -174,4 +180,14 @@ TEST_F(PalettesTest, UnreadablePhoneModeWarnsAndMeansLight) {
     // Each resolve while following asks again, and warns again.
     EXPECT_FALSE(Palettes::RefreshFromSystem());
     EXPECT_EQ(log.Entries().size(), 2u);
+
+    // Any failing query counts as a light phone and names its reason.
+    log.Clear();
+    Palettes::SetSystemQuery([]() -> bool { throw std::runtime_error("pont fermé"); });
+    Palettes::Select(Palettes::Dark());
+    Palettes::SetFollowSystem(true);
+    EXPECT_EQ(&Palettes::Current(), &Palettes::Light());
+    ASSERT_EQ(log.Entries().size(), 1u);
+    EXPECT_EQ(log.Entries()[0].level, ZimbryCards::Platform::LogLevel::Warning);
+    EXPECT_EQ(log.Entries()[0].message, "[Thème] Mode du téléphone illisible : pont fermé");
 }
