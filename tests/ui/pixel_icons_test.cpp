@@ -67,15 +67,33 @@ const char* const PackRows[12] = {
 const char* const FlameRows[12] = {
     "......o.....", ".....oro....", ".....orro...", "....orrro...", "...orrrrro..", "..orrryrrro.",
     "..orryyyrro.", ".orryyyyyrro", ".orryyyyyrro", ".orryyyyyrro", "..orryyyrro.", "...ooooooo.."};
+const char* const BoltRows[12] = {
+    "......ooo...", ".....oyyo...", "....oyyo....", "...oyyo.....", "..oyyyyyyo..", "..ooooyyo...",
+    "....oyyo....", "...oyyo.....", "..oyyo......", "..oyo.......", "..oo........", "............"};
+const char* const TvRows[12] = {
+    "..o......o..", "...o....o...", "....o..o....", "oooooooooooo", "owwwwwwwwwwo", "owwwwowwwwwo",
+    "owwwwoowwwwo", "owwwwooowwwo", "owwwwoowwwwo", "owwwwowwwwwo", "oooooooooooo", ".oo......oo."};
+const char* const FlaskRows[12] = {
+    "...oooooo...", "....owwo....", "....owwo....", "....owwo....", "...owwwwo...", "..owwwwwwo..",
+    ".owggggggwo.", ".oggwgggggo.", ".ogggggwggo.", ".oggggggggo.", "..oooooooo..", "............"};
+const char* const GearRows[12] = {
+    ".....oo.....", "..oo.oo.oo..", "..owoowwow..", "...owwwwo...", ".oowwoowwoo.", ".owwo..owwo.",
+    ".owwo..owwo.", ".oowwoowwoo.", "...owwwwo...", "..owoowwow..", "..oo.oo.oo..", ".....oo....."};
+const char* const SwipeRows[12] = {
+    "............", "..o......o..", ".oo......oo.", "owooooooooow", ".oo......oo.", "..o......o..",
+    "...owwwwo...", "...owppwo...", "...owppwo...", "...owwwwo...", "...oooooo...", "............"};
 
 }  // namespace
 
 TEST_F(PixelIconsTest, IconsMatchTheirDrawingsPixelByPixel) {
     const Color32 lightOutline{0x3A, 0x2A, 0x1C, 255};
-    ExpectIcon(PixelIcons::Star, StarRows, lightOutline);
-    ExpectIcon(PixelIcons::Book, BookRows, lightOutline);
-    ExpectIcon(PixelIcons::Pack, PackRows, lightOutline);
-    ExpectIcon(PixelIcons::Flame, FlameRows, lightOutline);
+    const struct {
+        std::string_view name;
+        const char* const (&rows)[12];
+    } icons[] = {{PixelIcons::Bolt, BoltRows},   {PixelIcons::Book, BookRows}, {PixelIcons::Tv, TvRows},
+                 {PixelIcons::Flask, FlaskRows}, {PixelIcons::Gear, GearRows}, {PixelIcons::Swipe, SwipeRows},
+                 {PixelIcons::Star, StarRows},   {PixelIcons::Pack, PackRows}, {PixelIcons::Flame, FlameRows}};
+    for (const auto& icon : icons) ExpectIcon(icon.name, icon.rows, lightOutline);
 }
 
 TEST_F(PixelIconsTest, EveryNamedIconIsATwelveSquareSprite) {
