@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/host/headless_host.h"
+#include "platform/imgui/gui_overlay.h"
 #include "platform/imgui/immediate_gui.h"
+#include "platform/ui/scene_renderer.h"
 
 namespace ZimbryCards::Platform {
 namespace {
@@ -258,6 +261,51 @@ TEST(GuiLayoutTest, RowsShareSqueezeAndFillHeight) {
         EXPECT_NEAR(layout.Item(view).rect.y + layout.Item(view).rect.height, 320, 1e-3f);
         EXPECT_EQ(layout.ContentHeight(view), 500);
     }
+}
+
+// Run inside a host's frames, the GUI draws above the scene and takes the host's pointer input
+// (lower-left origin) at the right place; once detached it neither draws nor runs.
+TEST(GuiOverlayTest, RunsAndDrawsEachHostFrame) {
+    HeadlessHost host{400, 400};
+    auto renderer = SceneRenderer::Headless(400, 400);
+    ASSERT_NE(renderer, nullptr);
+    host.SetRenderer(renderer.get());
+    int repaints = 0, clicks = 0;
+    const Rect target{100, 50, 200, 100};  // pixels, origin top-left
+    auto overlay = std::make_unique<GuiOverlay>(host, *renderer, [&](ImmediateGui& gui) {
+        if (gui.EventType() == GuiEventType::Repaint) {
+            ++repaints;
+            gui.color = {1, 0, 0, 1};
+            gui.DrawTexture(target, ImmediateGui::WhiteTexture());
+            gui.color = Color::White();
+        }
+        if (gui.Button(target, "", gui.Skin().none)) ++clicks;
+    });
+    const auto red = [&](int x, int y) {
+        const Image32 img = renderer->ReadPixels();
+        const uint8_t* p = &img.rgba[(static_cast<size_t>(y) * img.width + x) * 4];
+        return p[0] == 255 && p[1] == 0 && p[2] == 0;
+    };
+    const auto tap = [&](Vec2 screen) {
+        host.PointerDown(screen);
+        host.Step(0.016);
+        host.PointerUp(screen);
+        host.Step(0.016);
+    };
+
+    host.Step(0.016);
+    EXPECT_EQ(repaints, 1);
+    EXPECT_TRUE(red(200, 60));
+    EXPECT_FALSE(red(200, 160));
+    tap({200, 400 - 60});  // inside the target, which lies near the top
+    EXPECT_EQ(clicks, 1);
+    tap({200, 60});  // the same x near the bottom: outside
+    EXPECT_EQ(clicks, 1);
+
+    overlay.reset();
+    host.Step(0.016);
+    EXPECT_EQ(repaints, 5);
+    EXPECT_FALSE(red(200, 60));
 }
 
 }  // namespace
