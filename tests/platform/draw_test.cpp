@@ -214,6 +214,37 @@ TEST(ImageMesh, TiledFromTheLowerLeftWithTheLastTilesCut) {
     EXPECT_FLOAT_EQ(mesh.quads[2].uv[2].x, 22.0f / 64.0f);
 }
 
+TEST(ImageMesh, TiledWithABorderKeepsCornersAndTilesEdgesAndCentre) {
+    // 12 x 12 at 12.5 px per unit, border 3 px: 24-unit corners around a 48-unit centre.
+    Image image;
+    image.SetSprite(Sprite::Create(Texture::Create(12, 12), 12.5f, Border{3, 3, 3, 3}));
+    image.SetType(ImageType::Tiled);
+    Mesh mesh;
+    image.PopulateMesh(mesh, {0, 0, 120, 72}, 1);
+    // Each row of cells: corner, two tiles along the 72-unit edge (the second cut to 24), corner.
+    ASSERT_EQ(mesh.quads.size(), 12u);
+    struct Case {
+        size_t quad;
+        Rect bounds;
+        Vec2 uvMin, uvMax;
+    };
+    const Case cases[] = {
+        {0, {0, 0, 24, 24}, {0, 0}, {0.25f, 0.25f}},              // lower-left corner, whole
+        {1, {24, 0, 48, 24}, {0.25f, 0}, {0.75f, 0.25f}},         // lower edge, one whole tile
+        {2, {72, 0, 24, 24}, {0.25f, 0}, {0.5f, 0.25f}},          // ... then cut
+        {4, {0, 24, 24, 24}, {0, 0.25f}, {0.25f, 0.5f}},          // left edge cut to the 24 left
+        {11, {96, 48, 24, 24}, {0.75f, 0.75f}, {1, 1}},           // upper-right corner
+    };
+    for (const Case& c : cases) {
+        const MeshQuad& q = mesh.quads[c.quad];
+        EXPECT_EQ(Bounds(q), c.bounds) << c.quad;
+        EXPECT_FLOAT_EQ(q.uv[0].x, c.uvMin.x) << c.quad;
+        EXPECT_FLOAT_EQ(q.uv[0].y, c.uvMin.y) << c.quad;
+        EXPECT_FLOAT_EQ(q.uv[2].x, c.uvMax.x) << c.quad;
+        EXPECT_FLOAT_EQ(q.uv[2].y, c.uvMax.y) << c.quad;
+    }
+}
+
 TEST(ImageMesh, FilledCropsFromItsOrigin) {
     struct Case {
         FillMethod method;

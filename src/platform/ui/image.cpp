@@ -6,7 +6,7 @@
 namespace ZimbryCards::Platform {
 
 namespace {
-// Beyond this many tiles a tiled image draws stretched instead (a tiny sprite over a huge rect).
+// Beyond this many tiles a tiled image draws stretched (sliced) instead: a tiny sprite over a huge rect.
 constexpr float MaxTiles = 20000;
 }  // namespace
 
@@ -49,49 +49,80 @@ void Image::AddSimple(Mesh& mesh, Rect rect) const {
     else mesh.AddRect(rect, {0, 0, 1, 1}, GetColor(), nullptr);
 }
 
+namespace {
+
+// A sprite's nine cells over a rect: the cell edges in the rect (xs, ys) and in the texture (us, vs).
+// Borders that do not fit shrink in proportion; without a border the middle cell is the whole rect.
+struct NineCells {
+    float xs[4], ys[4], us[4], vs[4];
+    Rect Cell(int i, int j) const { return {xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]}; }
+    Rect Uv(int i, int j) const { return {us[i], vs[j], us[i + 1] - us[i], vs[j + 1] - vs[j]}; }
+};
+
+NineCells CellsOf(const Sprite& sprite, const Rect& rect) {
+    const Border b = sprite.BorderUnits();
+    const BorderPair h = FitBorders(b.left, b.right, rect.width);
+    const BorderPair v = FitBorders(b.bottom, b.top, rect.height);
+    const Rect uv = sprite.UvRect();
+    const Border px = sprite.GetBorder();
+    const float tw = static_cast<float>(sprite.GetTexture()->Width());
+    const float th = static_cast<float>(sprite.GetTexture()->Height());
+    return {{rect.x, rect.x + h.first, rect.x + rect.width - h.second, rect.x + rect.width},
+            {rect.y, rect.y + v.first, rect.y + rect.height - v.second, rect.y + rect.height},
+            {uv.x, uv.x + px.left / tw, uv.x + uv.width - px.right / tw, uv.x + uv.width},
+            {uv.y, uv.y + px.bottom / th, uv.y + uv.height - px.top / th, uv.y + uv.height}};
+}
+
+// Covers the cell with tiles from its lower-left corner; the last column and row are cut.
+void AddTiles(Mesh& mesh, const Rect& cell, const Rect& uv, Vec2 tile, Color color, const TexturePtr& texture) {
+    for (float y = 0; y < cell.height; y += tile.y) {
+        const float h = std::min(tile.y, cell.height - y);
+        for (float x = 0; x < cell.width; x += tile.x) {
+            const float w = std::min(tile.x, cell.width - x);
+            mesh.AddRect({cell.x + x, cell.y + y, w, h}, {uv.x, uv.y, uv.width * w / tile.x, uv.height * h / tile.y},
+                         color, texture);
+        }
+    }
+}
+
+}  // namespace
+
 void Image::AddSliced(Mesh& mesh, const Rect& rect) const {
     if (!_sprite || _sprite->GetBorder().IsZero()) {
         AddSimple(mesh, rect);
         return;
     }
-    const Border b = _sprite->BorderUnits();
-    const BorderPair h = FitBorders(b.left, b.right, rect.width);
-    const BorderPair v = FitBorders(b.bottom, b.top, rect.height);
-    const float xs[4] = {rect.x, rect.x + h.first, rect.x + rect.width - h.second, rect.x + rect.width};
-    const float ys[4] = {rect.y, rect.y + v.first, rect.y + rect.height - v.second, rect.y + rect.height};
-    const Rect uv = _sprite->UvRect();
-    const Border px = _sprite->GetBorder();
-    const float tw = static_cast<float>(_sprite->GetTexture()->Width());
-    const float th = static_cast<float>(_sprite->GetTexture()->Height());
-    const float us[4] = {uv.x, uv.x + px.left / tw, uv.x + uv.width - px.right / tw, uv.x + uv.width};
-    const float vs[4] = {uv.y, uv.y + px.bottom / th, uv.y + uv.height - px.top / th, uv.y + uv.height};
+    const NineCells cells = CellsOf(*_sprite, rect);
     for (int j = 0; j < 3; ++j) {
         for (int i = 0; i < 3; ++i) {
-            const Rect r{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
+            const Rect r = cells.Cell(i, j);
             if (r.width <= 0 || r.height <= 0) continue;
-            mesh.AddRect(r, {us[i], vs[j], us[i + 1] - us[i], vs[j + 1] - vs[j]}, GetColor(), _sprite->GetTexture());
+            mesh.AddRect(r, cells.Uv(i, j), GetColor(), _sprite->GetTexture());
         }
     }
 }
 
+// Corners keep their place like a sliced image; the edges repeat along their length and the
+// centre both ways, each at the native size of its part of the sprite.
 void Image::AddTiled(Mesh& mesh, const Rect& rect) const {
     if (!_sprite) {
         AddSimple(mesh, rect);
         return;
     }
-    const Vec2 tile = _sprite->NativeSize();
-    if (tile.x <= 0 || tile.y <= 0 || (rect.width / tile.x) * (rect.height / tile.y) > MaxTiles) {
-        AddSimple(mesh, rect);
+    const Border b = _sprite->BorderUnits();
+    const Vec2 native = _sprite->NativeSize();
+    const Vec2 centre{native.x - b.left - b.right, native.y - b.bottom - b.top};
+    if (centre.x <= 0 || centre.y <= 0 || (rect.width / centre.x) * (rect.height / centre.y) > MaxTiles) {
+        AddSliced(mesh, rect);
         return;
     }
-    const Rect uv = _sprite->UvRect();
-    // Tiles start at the lower-left corner; the last column and row are cut.
-    for (float y = 0; y < rect.height; y += tile.y) {
-        const float h = std::min(tile.y, rect.height - y);
-        for (float x = 0; x < rect.width; x += tile.x) {
-            const float w = std::min(tile.x, rect.width - x);
-            mesh.AddRect({rect.x + x, rect.y + y, w, h}, {uv.x, uv.y, uv.width * w / tile.x, uv.height * h / tile.y},
-                         GetColor(), _sprite->GetTexture());
+    const NineCells cells = CellsOf(*_sprite, rect);
+    for (int j = 0; j < 3; ++j) {
+        for (int i = 0; i < 3; ++i) {
+            const Rect r = cells.Cell(i, j);
+            if (r.width <= 0 || r.height <= 0) continue;
+            const Vec2 tile{i == 1 ? centre.x : r.width, j == 1 ? centre.y : r.height};
+            AddTiles(mesh, r, cells.Uv(i, j), tile, GetColor(), _sprite->GetTexture());
         }
     }
 }
