@@ -116,15 +116,21 @@ void EventSystem::UpdateHover(PointerState& s, NodeRef hit) {
         if (!contains(old, chain[i])) Send(chain[i].Get(), PointerEnter, s.data);
 }
 
+// Moves the pointer's data to p at the frame's time and hit-tests there.
+NodeRef EventSystem::Sample(Scene& scene, PointerEventData& d, Vec2 p) {
+    d.delta = p - d.position;
+    d.position = p;
+    d.time = scene.Clock().time;
+    d.currentHit = Raycaster::Raycast(scene, p);
+    return d.currentHit;
+}
+
 void EventSystem::Press(Scene& scene, PointerState& s, Vec2 p) {
     if (s.pressed) Release(scene, s, s.data.position, true);
     PointerEventData& d = s.data;
+    const NodeRef hit = Sample(scene, d, p);
     d.delta = {0, 0};
-    d.position = p;
     d.pressPosition = p;
-    d.time = scene.Clock().time;
-    const NodeRef hit = Raycaster::Raycast(scene, p);
-    d.currentHit = hit;
     UpdateHover(s, hit);
     s.pressed = true;
     d.pressHit = hit;
@@ -142,11 +148,7 @@ void EventSystem::Press(Scene& scene, PointerState& s, Vec2 p) {
 
 void EventSystem::Move(Scene& scene, PointerState& s, Vec2 p) {
     PointerEventData& d = s.data;
-    d.delta = p - d.position;
-    d.position = p;
-    d.time = scene.Clock().time;
-    const NodeRef hit = Raycaster::Raycast(scene, p);
-    d.currentHit = hit;
+    const NodeRef hit = Sample(scene, d, p);
     // A finger that is up is nowhere; the mouse hovers.
     if (s.pressed || d.pointerId < 0) UpdateHover(s, hit);
     if (!s.pressed) return;
@@ -171,11 +173,7 @@ void EventSystem::Move(Scene& scene, PointerState& s, Vec2 p) {
 void EventSystem::Release(Scene& scene, PointerState& s, Vec2 p, bool cancelled) {
     if (!s.pressed) return;
     PointerEventData& d = s.data;
-    d.delta = p - d.position;
-    d.position = p;
-    d.time = scene.Clock().time;
-    const NodeRef hit = Raycaster::Raycast(scene, p);
-    d.currentHit = hit;
+    const NodeRef hit = Sample(scene, d, p);
     s.pressed = false;
 
     Send(d.pointerPress.Get(), PointerUp, d);

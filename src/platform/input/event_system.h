@@ -39,6 +39,7 @@ private:
         bool pressed = false;
     };
 
+    static NodeRef Sample(Scene& scene, PointerEventData& d, Vec2 p);
     void Press(Scene& scene, PointerState& s, Vec2 p);
     void Move(Scene& scene, PointerState& s, Vec2 p);
     void Release(Scene& scene, PointerState& s, Vec2 p, bool cancelled);

@@ -24,6 +24,9 @@ public:
 
     Graphic* AsGraphic() override { return this; }
     ILayoutElement* AsLayoutElement() override { return this; }
+    // Every graphic can shrink to nothing; each reports its own preferred size.
+    float MinWidth() const override { return 0; }
+    float MinHeight() const override { return 0; }
 
 protected:
     // Screen pixels per canvas unit of the canvas this node is on (1 off-canvas).

@@ -5,11 +5,6 @@
 
 namespace ZimbryCards::Platform {
 
-namespace {
-// Beyond this many tiles a tiled image draws stretched (sliced) instead: a tiny sprite over a huge rect.
-constexpr float MaxTiles = 20000;
-}  // namespace
-
 BorderPair FitBorders(float first, float second, float length) {
     const float sum = first + second;
     if (sum > length && sum > 0) {
@@ -51,6 +46,9 @@ void Image::AddSimple(Mesh& mesh, Rect rect) const {
 
 namespace {
 
+// Beyond this many tiles a tiled image draws stretched (sliced) instead: a tiny sprite over a huge rect.
+constexpr float MaxTiles = 20000;
+
 // A sprite's nine cells over a rect: the cell edges in the rect (xs, ys) and in the texture (us, vs).
 // Borders that do not fit shrink in proportion; without a border the middle cell is the whole rect.
 struct NineCells {
@@ -85,6 +83,19 @@ void AddTiles(Mesh& mesh, const Rect& cell, const Rect& uv, Vec2 tile, Color col
     }
 }
 
+// Each cell is drawn as tiles: the corners and, when stretching, every cell as one tile of its own
+// size; when tiling, the middle column and row repeat at the given centre size.
+void AddCells(Mesh& mesh, const NineCells& cells, Vec2 centre, Color color, const TexturePtr& texture) {
+    for (int j = 0; j < 3; ++j) {
+        for (int i = 0; i < 3; ++i) {
+            const Rect r = cells.Cell(i, j);
+            if (r.width <= 0 || r.height <= 0) continue;
+            const Vec2 tile{i == 1 && centre.x > 0 ? centre.x : r.width, j == 1 && centre.y > 0 ? centre.y : r.height};
+            AddTiles(mesh, r, cells.Uv(i, j), tile, color, texture);
+        }
+    }
+}
+
 }  // namespace
 
 void Image::AddSliced(Mesh& mesh, const Rect& rect) const {
@@ -92,14 +103,7 @@ void Image::AddSliced(Mesh& mesh, const Rect& rect) const {
         AddSimple(mesh, rect);
         return;
     }
-    const NineCells cells = CellsOf(*_sprite, rect);
-    for (int j = 0; j < 3; ++j) {
-        for (int i = 0; i < 3; ++i) {
-            const Rect r = cells.Cell(i, j);
-            if (r.width <= 0 || r.height <= 0) continue;
-            mesh.AddRect(r, cells.Uv(i, j), GetColor(), _sprite->GetTexture());
-        }
-    }
+    AddCells(mesh, CellsOf(*_sprite, rect), {0, 0}, GetColor(), _sprite->GetTexture());
 }
 
 // Corners keep their place like a sliced image; the edges repeat along their length and the
@@ -116,15 +120,7 @@ void Image::AddTiled(Mesh& mesh, const Rect& rect) const {
         AddSliced(mesh, rect);
         return;
     }
-    const NineCells cells = CellsOf(*_sprite, rect);
-    for (int j = 0; j < 3; ++j) {
-        for (int i = 0; i < 3; ++i) {
-            const Rect r = cells.Cell(i, j);
-            if (r.width <= 0 || r.height <= 0) continue;
-            const Vec2 tile{i == 1 ? centre.x : r.width, j == 1 ? centre.y : r.height};
-            AddTiles(mesh, r, cells.Uv(i, j), tile, GetColor(), _sprite->GetTexture());
-        }
-    }
+    AddCells(mesh, CellsOf(*_sprite, rect), centre, GetColor(), _sprite->GetTexture());
 }
 
 void Image::AddFilled(Mesh& mesh, Rect rect) const {

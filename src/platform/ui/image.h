@@ -31,9 +31,7 @@ public:
 
     void PopulateMesh(Mesh& mesh, const Rect& rect, float pixelsPerUnit) override;
 
-    // Layout sizes: minimum 0; preferred the sprite's native size (its border when sliced or tiled).
-    float MinWidth() const override { return 0; }
-    float MinHeight() const override { return 0; }
+    // Layout sizes: preferred the sprite's native size (its border when sliced or tiled).
     float PreferredWidth() const override;
     float PreferredHeight() const override;
 

@@ -16,8 +16,6 @@ public:
     void SetUvRect(Rect uv) { _uvRect = uv; }
 
     void PopulateMesh(Mesh& mesh, const Rect& rect, float pixelsPerUnit) override;
-    float MinWidth() const override { return 0; }
-    float MinHeight() const override { return 0; }
     float PreferredWidth() const override;
     float PreferredHeight() const override;
 

@@ -48,8 +48,6 @@ public:
     const TextLayout& CurrentLayout();
 
     void PopulateMesh(Mesh& mesh, const Rect& rect, float pixelsPerUnit) override;
-    float MinWidth() const override { return 0; }
-    float MinHeight() const override { return 0; }
     float PreferredWidth() const override;
     float PreferredHeight() const override;
 
