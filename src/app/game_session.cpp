@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <limits>
 
 #include "core/base/errors.h"
@@ -36,6 +37,17 @@ std::string WithoutBom(std::string text) {
 }
 
 bool IsAsciiWhiteSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// An argument error's message followed by the parameter at fault, so that the log says which
+// value of a lot was rejected ("Specified argument was out of the range..." alone does not).
+std::string WithParameter(const InvalidArgumentError& error) {
+    if (error.param.empty()) return error.what();
+    return std::string(error.what()) + " (Parameter '" + error.param + "')";
+}
+
+int ClampToInt(int64_t value) {
+    return static_cast<int>(std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 }  // namespace
 
@@ -85,7 +97,13 @@ GameSession::GameSession(bool editorOrDebugBuild) {
     if (editorOrDebugBuild && _game->IsClockBehind(*_player)) ShiftClock(_player->LastSeenUtc() - _clock.UtcNow());
 }
 
-std::string GameSession::SavePath() { return Platform::DataFolder::PathOf(SaveFileName); }
+std::string GameSession::SavePath() {
+    // A full path, so that the log names the copy of an unreadable save wherever the folder was set.
+    const std::string path = Platform::DataFolder::PathOf(SaveFileName);
+    std::error_code ec;
+    const std::filesystem::path full = std::filesystem::absolute(path, ec);
+    return ec ? path : full.string();
+}
 
 CardCatalog GameSession::LoadCatalog(std::string& message) {
     std::vector<Platform::TextAsset> assets = Platform::Resources::TextAssets(CatalogFolder);
@@ -106,7 +124,7 @@ CardCatalog GameSession::LoadCatalog(std::string& message) {
     } catch (const FormatError& e) {
         Log::Error(std::string("Lots de cartes invalides : ") + e.what());
     } catch (const InvalidArgumentError& e) {
-        Log::Error(std::string("Lots de cartes invalides : ") + e.what());
+        Log::Error("Lots de cartes invalides : " + WithParameter(e));
     }
     message = "Lots de cartes invalides : catalogue provisoire.";
     return SampleCatalog::Create(1);
@@ -171,14 +189,21 @@ std::optional<PackResult> GameSession::OpenNextPack() {
     if (std::optional<PackResult> pack = _game->TryOpenFrenzyPack(*_player)) return pack;
     if (std::optional<PackResult> pack = _game->TryOpenBonusPack(*_player)) return pack;
     if (_unlimitedEnergy) {
-        const int shortfall = _game->Config().PackCost - _player->Energy().Current();
-        if (shortfall > 0) _player->Energy().AddBonus(shortfall);
+        // Wide, and added in int-sized steps, so that a negative energy read from a save still
+        // ends at exactly the pack cost.
+        int64_t shortfall = int64_t{_game->Config().PackCost} - _player->Energy().Current();
+        while (shortfall > 0) {
+            const int step = ClampToInt(shortfall);
+            _player->Energy().AddBonus(step);
+            shortfall -= step;
+        }
     }
     return _game->TryBuyAndOpenPack(*_player);
 }
 
 int GameSession::PacksAvailable() const {
-    return _player->BonusPacks() + _player->Energy().Current() / _game->Config().PackCost;
+    // Counts read from a save may be anything: the sum stops at the ends of the int range.
+    return ClampToInt(int64_t{_player->BonusPacks()} + _player->Energy().Current() / _game->Config().PackCost);
 }
 
 bool GameSession::CanOpenPack() { return _unlimitedEnergy || _game->IsFrenzyActive(*_player) || PacksAvailable() > 0; }
@@ -194,7 +219,13 @@ void GameSession::ShiftClock(Duration by) {
     _clock.Offset = Duration::FromTicks(ticks);
     Platform::IPreferenceStore& store = Preferences::Store();
     store.SetString(std::string(ClockOffsetKey), std::to_string(ticks));
-    store.Flush();
+    try {
+        store.Flush();
+    } catch (const IoError& e) {
+        // The clock holds for this run and the next flush of the store tries again; start-up
+        // in a debug build must not stop on it.
+        Log::Error(std::string("Décalage de l'horloge de test non enregistré : ") + e.what());
+    }
     RaiseChanged();
 }
 

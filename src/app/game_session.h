@@ -62,7 +62,8 @@ public:
     bool CanOpenPack();
     // Recycles every Normal duplicate within the day's allowance; (cards, energy). Not saved.
     std::pair<int, int> RecycleAllDuplicates();
-    // Moves the test clock, stores its offset at once and raises Changed.
+    // Moves the test clock, stores its offset at once and raises Changed. A store that cannot
+    // be written is logged; the clock still moves for this run.
     void ShiftClock(Core::Duration by);
     // A new player and no clock offset; the save file is deleted, the new player is written by
     // the next save. Raises Changed.
@@ -70,7 +71,7 @@ public:
 
     // The test clock's current offset.
     Core::Duration ClockOffset() const { return _clock.Offset; }
-    // The save file in the data folder.
+    // The save file in the data folder, as a full path.
     static std::string SavePath();
 
 private:

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -91,16 +92,22 @@ TEST_F(GameSessionTest, StartupOutcomes) {
         const char* save;  // nullptr: no save file
         std::string message;
         size_t cards;
-        const char* logged;  // error line expected, or nullptr for none
+        const char* logged;  // the one error line expected ("{copy}": the copy aside), or nullptr
+        bool noLotFolder = false;
     };
     const Case cases[] = {
         {"nothing", {}, nullptr, "Aucun lot de cartes : catalogue provisoire. Nouvelle partie.", 100, nullptr},
+        {"no lot folder", {}, nullptr, "Aucun lot de cartes : catalogue provisoire. Nouvelle partie.", 100, nullptr, true},
+        {"no card in any lot", {{"lot.json", R"({"series": []})"}}, nullptr,
+         "Lots de cartes invalides : catalogue provisoire. Nouvelle partie.", 100,
+         "Lots de cartes invalides : Le catalogue ne peut pas être vide. (Parameter 'cards')"},
         {"invalid lot", {{"lot.json", "{\"cartes\": [}"}}, nullptr,
          "Lots de cartes invalides : catalogue provisoire. Nouvelle partie.", 100,
          "Lots de cartes invalides : JSON invalide ligne 1 : caractère inattendu « } »."},
         {"negative reward", {{"lot.json", "{\"cartes\": [" + Card("x") + "], \"series\": [{\"id\": \"s\", \"cartes\": "
                                           "[\"x\"], \"nom\": \"S\", \"paquetsBonus\": -1}]}"}},
-         nullptr, "Lots de cartes invalides : catalogue provisoire. Nouvelle partie.", 100, "Lots de cartes invalides : "},
+         nullptr, "Lots de cartes invalides : catalogue provisoire. Nouvelle partie.", 100,
+         "Lots de cartes invalides : Specified argument was out of the range of valid values. (Parameter 'rewardPacks')"},
         {"lots in name order", {{"b.json", "{\"cartes\": [" + Card("b1") + "]}"}, {"a.txt", "\xEF\xBB\xBF{\"cartes\": [" + Card("a1") + "]}"}},
          nullptr, "2 cartes chargées. Nouvelle partie.", 2, nullptr},
         {"lot numbers follow the names", {{"b.json", R"({"cartes": [{"id": "b1"}]})"}, {"a.json", "{\"cartes\": [" + Card("a1") + "]}"}},
@@ -108,15 +115,15 @@ TEST_F(GameSessionTest, StartupOutcomes) {
          "Lots de cartes invalides : JSON (lot 2, carte b1) : champ « nom » texte manquant ou invalide."},
         {"unreadable save", {}, "{\"version\": 2,",
          "Aucun lot de cartes : catalogue provisoire. Sauvegarde illisible : nouvelle partie.", 100,
-         "Sauvegarde illisible, copiée dans "},
+         "Sauvegarde illisible, copiée dans {copy} : JSON invalide ligne 1 : nom de champ entre guillemets attendu."},
         {"newer save", {}, "{\"version\": 3}",
          "Aucun lot de cartes : catalogue provisoire. Sauvegarde illisible : nouvelle partie.", 100,
-         "Sauvegarde en version 3, plus récente que le jeu (version 2)."},
+         "Sauvegarde illisible, copiée dans {copy} : Sauvegarde en version 3, plus récente que le jeu (version 2)."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove_all(_root / "res" / "Cartes");
-        fs::create_directories(_root / "res" / "Cartes");
+        if (!c.noLotFolder) fs::create_directories(_root / "res" / "Cartes");
         fs::remove(SaveFile());
         for (const auto& [name, text] : c.lots) WriteLot(name, text);
         if (c.save) WriteSave(c.save);
@@ -125,8 +132,16 @@ TEST_F(GameSessionTest, StartupOutcomes) {
         const auto session = GameSession::Load(false);
         EXPECT_EQ(session->StartupMessage(), c.message);
         EXPECT_EQ(session->Game().Catalog().All().size(), c.cards);
-        if (c.logged) EXPECT_TRUE(log.Contains(LogLevel::Error, c.logged));
-        else EXPECT_TRUE(log.Entries().empty());
+        if (c.logged) {
+            std::string line = c.logged;
+            if (const size_t at = line.find("{copy}"); at != std::string::npos)
+                line.replace(at, 6, SaveFile().string() + ".abimee");
+            ASSERT_EQ(log.Entries().size(), 1u);
+            EXPECT_EQ(log.Entries()[0].level, LogLevel::Error);
+            EXPECT_EQ(log.Entries()[0].message, line);
+        } else {
+            EXPECT_TRUE(log.Entries().empty());
+        }
         EXPECT_EQ(session->Player().Energy().Current(), 100);
         EXPECT_EQ(session->Player().FirstLaunchUtc(), Now);
     }
@@ -152,6 +167,15 @@ TEST_F(GameSessionTest, ResumesASaveWithOrWithoutBom) {
 }
 
 TEST_F(GameSessionTest, UnreadableSaveIsCopiedAside) {
+    // A data folder given as a relative path: the log still names the copy by its full path.
+    const fs::path previousFolder = fs::current_path();
+    fs::current_path(_root);
+    Platform::DataFolder::SetRoot("data");
+    struct RestoreFolder {
+        fs::path path;
+        ~RestoreFolder() { fs::current_path(path); }
+    } restore{previousFolder};
+
     const std::string bad = "{\"version\": 2,\n \"energie\": [}";
     WriteSave(bad);
     WriteFile(SaveFile().string() + ".abimee", "an older copy");
@@ -242,6 +266,26 @@ TEST_F(GameSessionTest, DebugBuildCatchesUpWithTheLastVisit) {
     EXPECT_EQ(GameSession::Load(true)->ClockOffset(), Duration::Zero());
 }
 
+TEST_F(GameSessionTest, UnwritablePreferencesDoNotStopADebugStart) {
+    struct UnwritableStore final : Platform::PreferenceValues {
+        void Flush() override { throw Core::IoError("disque plein"); }
+    };
+    Platform::Preferences::Use(std::make_unique<UnwritableStore>());
+    const UtcTime lastSeen = Now + Duration::FromHours(2);
+    WriteSave(SaveWithLastSeen(lastSeen));
+    Platform::LogCapture log;
+    const auto session = GameSession::Load(true);
+    EXPECT_EQ(session->ClockOffset(), Duration::FromHours(2));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Décalage de l'horloge de test non enregistré : disque plein"));
+
+    // The development menu's shift still moves the clock and tells the screens.
+    int changed = 0;
+    session->SubscribeChanged([&] { ++changed; });
+    session->ShiftClock(Duration::FromHours(1));
+    EXPECT_EQ(session->ClockOffset(), Duration::FromHours(3));
+    EXPECT_EQ(changed, 1);
+}
+
 TEST_F(GameSessionTest, OpenNextPackOrder) {
     const auto session = GameSession::Load(false);
     Core::PlayerState& player = session->Player();
@@ -280,11 +324,27 @@ TEST_F(GameSessionTest, UnlimitedEnergyTopsUpToThePackCost) {
     ASSERT_EQ(cost, 10);
     player.SetPacksUntilAdOffer(100);  // no gifted packs on the way
     session->SetUnlimitedEnergy(true);
-    const std::pair<int, int> cases[] = {{3, 0}, {0, 0}, {25, 15}};
-    for (const auto& [before, after] : cases) {
-        player.Energy().SetCurrent(before);
-        ASSERT_TRUE(session->OpenNextPack().has_value()) << before;
-        EXPECT_EQ(player.Energy().Current(), after) << before;
+    const struct {
+        int energy, bonusPacks;
+        bool frenzy;
+        int energyAfter, bonusPacksAfter;
+    } cases[] = {
+        {3, 0, false, 0, 0},
+        {0, 0, false, 0, 0},
+        {25, 0, false, 15, 0},
+        {-5, 0, false, 0, 0},
+        {INT_MIN, 0, false, 0, 0},  // the shortfall does not fit an int
+        {3, 1, false, 3, 0},        // a bonus pack comes before any top-up
+        {3, 1, true, 3, 1},         // and so does a frenzy pack
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.energy);
+        player.Energy().SetCurrent(c.energy);
+        player.SetBonusPacks(c.bonusPacks);
+        player.SetFrenzyUntilUtc(c.frenzy ? Now + Duration::FromMinutes(5) : UtcTime::Never());
+        ASSERT_TRUE(session->OpenNextPack().has_value());
+        EXPECT_EQ(player.Energy().Current(), c.energyAfter);
+        EXPECT_EQ(player.BonusPacks(), c.bonusPacksAfter);
     }
 }
 
@@ -305,6 +365,16 @@ TEST_F(GameSessionTest, PacksAvailableAndCanOpenPack) {
     player.SetFrenzyUntilUtc(UtcTime::Never());
     session->SetUnlimitedEnergy(true);
     EXPECT_TRUE(session->CanOpenPack());
+
+    // Counts from a save can be anything; the sum stops at the ends of the int range.
+    const struct {
+        int bonusPacks, energy, packs;
+    } extremes[] = {{INT_MAX, INT_MAX, INT_MAX}, {INT_MIN, -INT_MAX, INT_MIN}, {-3, 25, -1}};
+    for (const auto& c : extremes) {
+        player.SetBonusPacks(c.bonusPacks);
+        player.Energy().SetCurrent(c.energy);
+        EXPECT_EQ(session->PacksAvailable(), c.packs) << c.bonusPacks << " " << c.energy;
+    }
 }
 
 TEST_F(GameSessionTest, CommitWritesBeforeChanged) {
@@ -346,6 +416,8 @@ TEST_F(GameSessionTest, FailedSaveRaisesNothingAndKeepsThePreviousFile) {
     EXPECT_THROW(session->Commit(), std::runtime_error);
     Platform::Files::SetAtomicWriteHook(nullptr);
     EXPECT_EQ(changed, 0);
+    EXPECT_EQ(ReadFile(SaveFile().string() + ".tmp"), Core::SaveGame::Save(session->Player()));
+    EXPECT_EQ(ReadFile(SaveFile()), previous);
     const auto relaunched = GameSession::Load(false);
     EXPECT_EQ(relaunched->StartupMessage(), "Aucun lot de cartes : catalogue provisoire. Partie reprise.");
     EXPECT_EQ(relaunched->Player().BonusPacks(), 0);
