@@ -34,6 +34,14 @@ int CountCells(const CreatureGrid& g, Cell code) {
     return n;
 }
 
+// FNV-1a over the cell codes, row by row from the top.
+uint32_t GridDigest(const CreatureGrid& g) {
+    uint32_t h = 0x811C9DC5u;
+    for (int y = 0; y < CreatureGrid::Size; ++y)
+        for (int x = 0; x < CreatureGrid::Size; ++x) h = (h ^ static_cast<uint32_t>(g.At(x, y))) * 0x01000193u;
+    return h;
+}
+
 }  // namespace
 
 TEST(CreatureHash, Fnv1aOverUtf16CodeUnits) {
@@ -88,7 +96,8 @@ TEST(CreatureDesign, PublishedCreatureOfAbc) {
     EXPECT_EQ(breathSpan.maxY, 36);
 }
 
-// Values measured once on this implementation; they guard the order of draws for other shapes.
+// Values from a separate rendering of the drawing rules, written apart from this code: they guard the
+// order of draws and the shapes of every ear kind and tail side, in the three frames (grid digest per frame).
 TEST(CreatureDesign, RegressionCreatures) {
     struct Case {
         const char* id;
@@ -96,10 +105,17 @@ TEST(CreatureDesign, RegressionCreatures) {
         EarKind ears;
         int s, eyeY, mouthY;
         float hue;
+        uint32_t digest[3];
     };
     const Case cases[] = {
-        {"", 7, 6, 9, 1, 13, 4, 3, EarKind::None, 3, 16, 20, 0.35991f},
-        {"001", 10, 9, 8, 1, 13, 2, 4, EarKind::Pointed, 4, 15, 18, 0.44961f},
+        {"abc", 7, 9, 9, -1, 12, 3, 3, EarKind::Pointed, 2, 16, 20, 0.20863f, {0x407e2fe8, 0x404ac076, 0xc63befd4}},
+        {"", 7, 6, 9, 1, 13, 4, 3, EarKind::None, 3, 16, 20, 0.35991f, {0x52cffa85, 0x7b68205f, 0x57aee701}},
+        {"001", 10, 9, 8, 1, 13, 2, 4, EarKind::Pointed, 4, 15, 18, 0.44961f, {0x2a64de9d, 0x8642d405, 0xe75803c1}},
+        {"002", 7, 7, 6, 0, 0, 0, 0, EarKind::Round, 3, 15, 18, 0.04425f, {0x687dc8af, 0x603642e1, 0xe011b963}},
+        {"004", 8, 6, 7, 0, 0, 0, 0, EarKind::Horns, 4, 15, 19, 0.80133f, {0x741af770, 0x5c69bf82, 0xe69e4bb4}},
+        {"006", 9, 8, 9, 1, 10, 2, 3, EarKind::Round, 4, 16, 20, 0.74536f, {0xe74c06dc, 0x35211f6d, 0x41975b10}},
+        {"016", 9, 8, 8, 0, 0, 0, 0, EarKind::None, 4, 16, 20, 0.24014f, {0xffb7ba4f, 0x77c8b9d9, 0x4f2ebd73}},
+        {"034", 9, 9, 6, -1, 11, 2, 3, EarKind::Horns, 4, 16, 19, 0.97786f, {0x0ae65534, 0xfdb1d461, 0x1ff4bec8}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -107,6 +123,7 @@ TEST(CreatureDesign, RegressionCreatures) {
         EXPECT_EQ(d.headRadius, c.A);
         EXPECT_EQ(d.bodyHalfWidth, c.B);
         EXPECT_EQ(d.bodyHalfHeight, c.C);
+        EXPECT_EQ(d.hasTail, c.dir != 0);
         EXPECT_EQ(d.tailDirection, c.dir);
         EXPECT_EQ(d.tailSegments, c.n);
         EXPECT_EQ(d.tipRadiusX, c.tipX);
@@ -116,6 +133,9 @@ TEST(CreatureDesign, RegressionCreatures) {
         EXPECT_EQ(d.eyeY, c.eyeY);
         EXPECT_EQ(d.mouthY, c.mouthY);
         EXPECT_NEAR(d.hue, c.hue, 0.000005f);
+        for (auto frame : {CreatureFrame::Rest, CreatureFrame::Breath, CreatureFrame::Blink})
+            EXPECT_EQ(GridDigest(DesignCreature(c.id, false, frame).grid), c.digest[static_cast<int>(frame)])
+                << "frame " << static_cast<int>(frame);
     }
 }
 
