@@ -10,6 +10,7 @@
 #include "platform/layout/layout_element_component.h"
 #include "platform/layout/linear_layout_group.h"
 #include "platform/scene/node.h"
+#include "platform/system/log.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -31,9 +32,17 @@ struct Request {
     std::vector<Popup::Choice> choices;
 };
 
+// What the closures of one shown popup share.
+struct Shown {
+    NodeRef overlay;
+    Popup::Callback onClosed;
+    bool closed = false;
+};
+
 struct State {
     std::deque<Request> waiting;
     bool open = false;
+    std::shared_ptr<Shown> current;  // the popup on screen while open
 };
 
 State& TheState() {
@@ -41,12 +50,12 @@ State& TheState() {
     return state;
 }
 
-// What the closures of one shown popup share.
-struct Shown {
-    NodeRef overlay;
-    Popup::Callback onClosed;
-    bool closed = false;
-};
+// The popup on screen lost its layer without closing (a screen destroyed the node it was shown
+// on): it can never be closed, so the service must not stay open for ever.
+bool OpenPopupVanished() {
+    const State& s = TheState();
+    return s.open && s.current && !s.current->overlay;
+}
 
 void ShowNextWaiting() {
     State& s = TheState();
@@ -62,7 +71,12 @@ void ShowNextWaiting() {
 void Close(const std::shared_ptr<Shown>& shown, const Popup::Callback& then) {
     if (shown->closed) return;
     shown->closed = true;
-    TheState().open = false;
+    State& s = TheState();
+    // A popup left over from before a reset no longer owns the open flag.
+    if (s.current == shown) {
+        s.open = false;
+        s.current.reset();
+    }
     if (Platform::Node* overlay = shown->overlay.Get()) overlay->Destroy();
     // Copies: a callback may reset the popups or rebuild the canvas.
     const Popup::Callback next = then;
@@ -84,18 +98,35 @@ void Popup::BackgroundTap::OnPointerClick(Platform::PointerEventData& data) {
     if (data.pressHit == NodeHandle() && Tapped) Tapped();
 }
 
-bool Popup::IsOpen() { return TheState().open; }
+bool Popup::IsOpen() { return TheState().open && !OpenPopupVanished(); }
 
 size_t Popup::QueuedCount() { return TheState().waiting.size(); }
 
 void Popup::Reset() {
     TheState().waiting.clear();
     TheState().open = false;
+    TheState().current.reset();
 }
 
 void Popup::Show(Platform::Node& overlayParent, std::string title, std::string body, Callback onClosed,
                  std::vector<Choice> choices) {
     State& s = TheState();
+    if (overlayParent.IsDestroyed()) {
+        // Built there, the popup would be a stray root that nobody sees nor closes.
+        Platform::Log::Warning("Fenêtre « " + title + " » abandonnée : son calque n'existe plus");
+        return;
+    }
+    if (OpenPopupVanished()) {
+        s.open = false;
+        s.current.reset();
+        // Requests already waiting keep their turn.
+        if (!s.waiting.empty()) {
+            s.waiting.push_back({overlayParent.Ref(), std::move(title), std::move(body), std::move(onClosed),
+                                 std::move(choices)});
+            ShowNextWaiting();
+            return;
+        }
+    }
     if (s.open) {
         s.waiting.push_back({overlayParent.Ref(), std::move(title), std::move(body), std::move(onClosed),
                              std::move(choices)});
@@ -110,6 +141,7 @@ void Popup::Show(Platform::Node& overlayParent, std::string title, std::string b
     auto shown = std::make_shared<Shown>();
     shown->overlay = overlay.Ref();
     shown->onClosed = std::move(onClosed);
+    s.current = shown;
 
     Platform::Node& panel = Ui::At(Ui::Box(overlay, "Panneau", Ui::Panel(), std::nullopt, true), {0.5f, 0.5f}, {0, 0},
                                    {900, 0});

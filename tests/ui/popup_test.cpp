@@ -179,6 +179,38 @@ TEST_F(PopupTest, QueuedRequestWhoseLayerIsGoneIsSkipped) {
     EXPECT_EQ(ShownTitle(), "C");
 }
 
+// A screen that destroys the layer a popup stands on must not leave the service open for ever.
+TEST_F(PopupTest, APopupWhoseLayerIsDestroyedFreesTheService) {
+    Node& layer = Ui::Stretch(Ui::Node("Calque", *canvas));
+    Popup::Show(layer, "Perdu", "", Note("perdu fermé"), {Choice("OK")});
+    Show("B", {Choice("OK")});
+    layer.Destroy();
+    EXPECT_FALSE(Popup::IsOpen());
+    host.Step(1.0 / 60);
+
+    // The next request comes after the one already waiting.
+    Show("C", {Choice("OK")});
+    host.Step(1.0 / 60);
+    EXPECT_EQ(ShownTitle(), "B");
+    EXPECT_EQ(Popup::QueuedCount(), 1u);
+    TapButton("OK");
+    EXPECT_EQ(ShownTitle(), "C");
+    TapButton("OK");
+    EXPECT_FALSE(Popup::IsOpen());
+    EXPECT_EQ(log, (Journal{"B fermé", "C fermé"}));
+
+    // A request for a layer already destroyed is dropped instead of becoming a stray root.
+    Node& gone = Ui::Stretch(Ui::Node("Parti", *canvas));
+    gone.Destroy();
+    const size_t roots = scene.Roots().size();
+    Popup::Show(gone, "Nulle part", "", Note("nulle part fermé"), {Choice("OK")});
+    EXPECT_FALSE(Popup::IsOpen());
+    EXPECT_EQ(scene.Roots().size(), roots);
+    Show("D", {Choice("OK")});
+    host.Step(1.0 / 60);
+    EXPECT_EQ(ShownTitle(), "D");
+}
+
 TEST_F(PopupTest, PanelLayoutAndLooks) {
     Show("Titre", {Choice("Oui", nullptr, true), Choice("Non", nullptr, false, true)}, "Corps");
     host.Run(0.5);
