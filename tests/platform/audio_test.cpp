@@ -141,7 +141,26 @@ TEST(AudioSystemTest, SourcesOwnVoicesAndTheListenerIsCreatedOnce) {
     a.Stop();
     EXPECT_FALSE(a.IsPlaying());
     AudioSystem::SetPaused(false);
+
+    // A source that goes stops its sound and gives its voice back: sources made on every rebuild
+    // do not pile up voices.
+    int voice = -1, voices = 0;
+    {
+        AudioSource gone;
+        voice = gone.Voice();
+        AudioSystem::SetPaused(true);
+        gone.PlayOneShot(AudioClip::Create("c", std::vector<float>(4410, 0.1f)));
+        AudioSystem::WithMixer([&](Mixer& m) { voices = m.VoiceCount(); });
+    }
+    EXPECT_FALSE(AudioSystem::IsPlaying(voice));
+    AudioSystem::SetPaused(false);
+    for (int i = 0; i < 50; ++i) {
+        AudioSource again;
+        EXPECT_EQ(again.Voice(), voice);
+    }
+    AudioSystem::WithMixer([&](Mixer& m) { EXPECT_EQ(m.VoiceCount(), voices); });
     AudioSystem::Close();
+    EXPECT_NE(a.Voice(), AudioSource().Voice()) << "a source keeps its voice across a close";
 }
 
 }  // namespace

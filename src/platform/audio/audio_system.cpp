@@ -68,7 +68,7 @@ void AudioSystem::Close() {
         SDL_CloseAudioDevice(S().device);
         S().device = 0;
     }
-    S().mixer = Mixer{0};
+    S().mixer.StopAll();
 }
 
 bool AudioSystem::HasDevice() { return S().device != 0; }
@@ -76,6 +76,11 @@ bool AudioSystem::HasDevice() { return S().device != 0; }
 int AudioSystem::AddVoice() {
     Lock lock;
     return S().mixer.AddVoice();
+}
+
+void AudioSystem::ReleaseVoice(int voice) {
+    Lock lock;
+    S().mixer.ReleaseVoice(voice);
 }
 
 void AudioSystem::Play(int voice, ClipRef clip, float pitch) {

@@ -1,6 +1,8 @@
 #pragma once
 // The application's audio output: one mixer fed to the SDL audio device. Without a device
 // (none available, or never opened) plays are still accepted and simply go unheard.
+#include <utility>
+
 #include "platform/audio/audio_clip.h"
 
 namespace ZimbryCards::Platform {
@@ -11,12 +13,13 @@ class AudioSystem {
 public:
     // Opens the default device at 44100 Hz; false (logged as a warning) when there is none.
     static bool Open();
-    // Closes the device and forgets every voice.
+    // Closes the device and silences every voice; sources keep theirs.
     static void Close();
     static bool HasDevice();
 
-    // A new voice of the shared mixer.
+    // A new voice of the shared mixer, and its return when its source goes.
     static int AddVoice();
+    static void ReleaseVoice(int voice);
     static void Play(int voice, ClipRef clip, float pitch);
     static void Stop(int voice);
     static bool IsPlaying(int voice);
@@ -42,10 +45,21 @@ private:
     static Mixer& SharedMixer();
 };
 
-// One source of sound on an object: a voice of the shared mixer with its pitch.
+// One source of sound on an object: a voice of the shared mixer with its pitch. Its sound stops
+// with it and the voice goes back to the mixer, so sources made again and again reuse voices.
 class AudioSource {
 public:
     AudioSource() : voice_(AudioSystem::AddVoice()) {}
+    ~AudioSource() { AudioSystem::ReleaseVoice(voice_); }
+    AudioSource(AudioSource&& other) noexcept : pitch(other.pitch), voice_(std::exchange(other.voice_, -1)) {}
+    AudioSource& operator=(AudioSource&& other) noexcept {
+        if (this != &other) {
+            AudioSystem::ReleaseVoice(voice_);
+            pitch = other.pitch;
+            voice_ = std::exchange(other.voice_, -1);
+        }
+        return *this;
+    }
 
     float pitch = 1.0f;
     // Plays the clip once at the current pitch.

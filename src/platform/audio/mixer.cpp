@@ -8,8 +8,20 @@ namespace ZimbryCards::Platform {
 Mixer::Mixer(int voiceCount, int outputRate) : voices_(static_cast<size_t>(std::max(voiceCount, 0))), outputRate_(outputRate) {}
 
 int Mixer::AddVoice() {
+    if (!released_.empty()) {
+        const int voice = released_.back();
+        released_.pop_back();
+        return voice;
+    }
     voices_.emplace_back();
     return VoiceCount() - 1;
+}
+
+void Mixer::ReleaseVoice(int voice) {
+    if (voice < 0 || voice >= VoiceCount()) return;
+    if (std::find(released_.begin(), released_.end(), voice) != released_.end()) return;
+    Stop(voice);
+    released_.push_back(voice);
 }
 
 void Mixer::Play(int voice, ClipRef clip, float pitch) {

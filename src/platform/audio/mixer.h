@@ -14,8 +14,10 @@ public:
     explicit Mixer(int voiceCount = 8, int outputRate = AudioRate);
 
     int VoiceCount() const { return static_cast<int>(voices_.size()); }
-    // Adds a voice and returns its index.
+    // Adds a voice (or takes back a released one) and returns its index.
     int AddVoice();
+    // Silences the voice and lets AddVoice hand it out again.
+    void ReleaseVoice(int voice);
 
     // Plays the clip once on the voice from its start, replacing what the voice was playing.
     // Pitch scales the playback rate (2 = an octave up and half as long); a pitch that is not
@@ -44,6 +46,7 @@ private:
     };
 
     std::vector<Voice> voices_;
+    std::vector<int> released_;
     std::vector<float> scratch_;
     int outputRate_;
     bool paused_ = false;
