@@ -16,6 +16,7 @@
 #include "platform/input/button.h"
 #include "platform/storage/data_folder.h"
 #include "platform/system/log.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "ui/anim.h"
@@ -141,6 +142,54 @@ TEST_F(ZimbryAppTest, FirstLaunchShowsTheWelcomeScreenAndStartsAdsAfterTheHomeSc
                             "home Colonne portrait Fenêtres", "ads Fenêtres"}));
     EXPECT_FALSE(first);
     EXPECT_NE(&Interface(), nullptr);
+}
+
+// The ad service may ask for consent at start-up: its popup animates through the application
+// object, the home screen is built behind it, and a rebuild during the entrance ends it quietly.
+TEST_F(ZimbryAppTest, APopupAtStartUpRunsItsEntranceOnTheApplication) {
+    Palettes::MarkWelcomed();
+    ZimbryApp::Connect().initializeAds = [this](Node& overlay) {
+        log.push_back("ads");
+        Popup::Show(overlay, "Publicités", "", nullptr, {Popup::Choice("Oui", nullptr, true)});
+    };
+    ZimbryApp::Connect().createHome = [this](Node& column, Node&, GameSession&) {
+        log.push_back("home");
+        Ui::Stretch(Ui::Node("Accueil", column));
+    };
+    ZimbryApp& app = Boot();
+    EXPECT_EQ(log, (Journal{"session audio input", "ads", "home"}));
+    ASSERT_NE(Find("Zone sûre/Colonne portrait/Accueil"), nullptr);
+    Node* panel = Find("Fenêtres/Fenêtre/Panneau");
+    ASSERT_NE(panel, nullptr);
+    const float early = panel->LocalScale().x;
+    EXPECT_GT(early, 0.85f);
+    EXPECT_LT(early, 1.0f);
+    host->Run(0.5);
+    EXPECT_EQ(panel->LocalScale(), Vec3::One());
+    EXPECT_FLOAT_EQ(Find("Fenêtres/Fenêtre")->Get<CanvasGroup>()->Alpha(), 1);
+
+    // Stopping the application's routines stops an entrance: it was running there.
+    Tap(*Find("Fenêtres/Fenêtre/Panneau/Oui"));
+    EXPECT_FALSE(Popup::IsOpen());
+    Popup::Show(*Find("Fenêtres"), "Entrée", "", nullptr, {Popup::Choice("OK")});
+    host->Step(1.0 / 60);
+    app.StopAllRoutines();
+    host->Run(0.5);
+    panel = Find("Fenêtres/Fenêtre/Panneau");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_LT(panel->LocalScale().x, 1.0f);
+
+    // A rebuild in the middle of an entrance: the old one ends with its popup, the new one plays.
+    Popup::Reset();
+    Popup::Show(*Find("Fenêtres"), "Entrée", "", nullptr, {Popup::Choice("OK")});
+    const NodeRef interrupted = NodeRef(Find("Fenêtres/Fenêtre/Panneau"));
+    ZimbryApp::Rebuild();
+    Popup::Show(*Find("Fenêtres"), "Après", "", nullptr, {Popup::Choice("OK")});
+    host->Run(0.5);
+    EXPECT_FALSE(interrupted);
+    panel = Find("Fenêtres/Fenêtre/Panneau");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->LocalScale(), Vec3::One());
 }
 
 TEST_F(ZimbryAppTest, WithoutHomeScreenTheStartupMessageShowsInAPopup) {
