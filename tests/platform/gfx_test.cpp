@@ -242,6 +242,18 @@ TEST(Renderer, SoftwareWindowDrawsTheSamePicture) {
         EXPECT_EQ(PixelAt(img, 10, 18).g, 255);
         EXPECT_EQ(PixelAt(img, 1, 13).g, 0);
         renderer->Present();
+
+        // A lost device drops the uploads; the next draw uploads again from memory.
+        EXPECT_EQ(renderer->CachedTextureCount(), 1u);
+        SDL_Event reset{};
+        reset.type = SDL_RENDER_DEVICE_RESET;
+        SDL_PushEvent(&reset);
+        EXPECT_EQ(renderer->CachedTextureCount(), 0u);
+        renderer->Clear(Color::Black());
+        renderer->Draw(list);
+        EXPECT_EQ(PixelAt(renderer->ReadPixels(), 3, 5), (Color32{255, 0, 0, 255}));
+        EXPECT_EQ(renderer->CachedTextureCount(), 1u);
+        SDL_FlushEvent(SDL_RENDER_DEVICE_RESET);
     }
     renderer.reset();
     if (window) SDL_DestroyWindow(window);

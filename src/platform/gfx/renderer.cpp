@@ -16,6 +16,13 @@ constexpr uint64_t CacheFrames = 300;
 constexpr int MinUploadSide = 64;
 }  // namespace
 
+// A lost device (a phone's graphics context on pause, a driver reset) takes every texture with
+// it; they are uploaded again from memory when next drawn.
+int Renderer::OnSdlEvent(void* self, SDL_Event* event) {
+    if (event->type == SDL_RENDER_DEVICE_RESET) static_cast<Renderer*>(self)->DropCache();
+    return 1;
+}
+
 std::unique_ptr<Renderer> Renderer::ForWindow(SDL_Window* window) {
     std::unique_ptr<Renderer> r(new Renderer());
     r->_window = window;
@@ -25,6 +32,7 @@ std::unique_ptr<Renderer> Renderer::ForWindow(SDL_Window* window) {
     SDL_RendererInfo info;
     r->_software = SDL_GetRendererInfo(r->_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     SDL_SetRenderDrawBlendMode(r->_renderer, SDL_BLENDMODE_BLEND);
+    SDL_AddEventWatch(&Renderer::OnSdlEvent, r.get());
     return r;
 }
 
@@ -37,6 +45,7 @@ std::unique_ptr<Renderer> Renderer::Headless(int width, int height) {
 }
 
 Renderer::~Renderer() {
+    if (_window) SDL_DelEventWatch(&Renderer::OnSdlEvent, this);
     DropCache();
     if (_renderer) SDL_DestroyRenderer(_renderer);
     if (_surface) SDL_FreeSurface(_surface);

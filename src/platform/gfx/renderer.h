@@ -17,6 +17,7 @@ struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Window;
 struct SDL_Vertex;
+union SDL_Event;
 
 namespace ZimbryCards::Platform {
 
@@ -67,6 +68,7 @@ private:
     void DrawBatchSoftware(const DrawList& list, const DrawBatch& batch, const Texture* source, SDL_Texture* texture,
                            const CacheEntry* entry);
     void DropCache();
+    static int OnSdlEvent(void* self, SDL_Event* event);
 
     SDL_Renderer* _renderer = nullptr;
     SDL_Surface* _surface = nullptr;  // headless target, owned
