@@ -234,7 +234,9 @@ TEST_F(GameSessionTest, StoredOffsetMovesTheClock) {
         {" 36000000000 ", 36'000'000'000},
         {"-600000000", -600'000'000},
         {"deux heures", 0},
-        {"9223372036854775807", 0},  // beyond the last instant
+        {"9223372036854775807", 0},   // beyond the last instant
+        {"-9223372036854775808", 0},  // before the first one
+        {"-700000000000000000", 0},
     };
     for (const auto& c : cases) {
         _prefs->SetString(OffsetKey, c.stored);
@@ -461,6 +463,10 @@ TEST_F(GameSessionTest, ShiftClockStoresTheOffsetAndWritesNoPlayer) {
     session->ShiftClock(Duration::FromTicks(INT64_MAX));
     session->ShiftClock(Duration::FromTicks(INT64_MAX));
     EXPECT_EQ(session->ClockOffset().ticks, INT64_MAX);
+    EXPECT_EQ(session->Game().Now(session->Player()).ticks >= Now.ticks, true);
+    session->ShiftClock(Duration::FromTicks(INT64_MIN));
+    session->ShiftClock(Duration::FromTicks(INT64_MIN));
+    EXPECT_EQ(session->ClockOffset().ticks, INT64_MIN);
     EXPECT_EQ(session->Game().Now(session->Player()).ticks >= Now.ticks, true);
 }
 

@@ -73,7 +73,7 @@ struct UtcTime {
     // True when adding d stays inside the instant range.
     constexpr bool CanAdd(Duration d) const {
         if (d.ticks >= 0) return ticks <= MaxTicks - d.ticks;
-        return ticks >= -d.ticks;
+        return d.ticks != INT64_MIN && ticks >= -d.ticks;  // the smallest duration has no negation
     }
 
     constexpr auto operator<=>(const UtcTime&) const = default;
