@@ -11,7 +11,7 @@ namespace ZimbryCards::App {
 // Jobs are handed out in index order, so put the longest first.
 void ParallelFor(std::size_t count, unsigned threads, const std::function<void(std::size_t)>& work);
 
-// The threads worth using for start-up work on this machine (at least 1, at most 4).
+// The threads worth using for start-up work on this machine (at least 1, at most 8).
 unsigned StartupThreads();
 
 }  // namespace ZimbryCards::App

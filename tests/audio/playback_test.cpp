@@ -241,12 +241,56 @@ TEST_F(PlaybackTest, AMuteThatCannotBeSavedStillHoldsAndIsLogged) {
 TEST_F(PlaybackTest, ADestroyedPlayerNoLongerListens) {
     node_->Destroy();
     scene_.Sweep();
-    EXPECT_EQ(GameEvents::ButtonTapped.SubscriberCount(), 0u);
-    EXPECT_EQ(GameEvents::CardRevealed.SubscriberCount(), 0u);
-    EXPECT_EQ(GameEvents::CardCrafted.SubscriberCount(), 0u);
-    EXPECT_NO_THROW(GameEvents::RaiseButtonTapped());
-    EXPECT_NO_THROW(GameEvents::RaiseMiniGameSound("pret"));
+    const std::size_t subscribers[] = {
+        GameEvents::ButtonTapped.SubscriberCount(),    GameEvents::PackOpened.SubscriberCount(),
+        GameEvents::CardRevealed.SubscriberCount(),    GameEvents::PackFinished.SubscriberCount(),
+        GameEvents::CardsCollected.SubscriberCount(),  GameEvents::SheetPackOpened.SubscriberCount(),
+        GameEvents::GlitchRevealed.SubscriberCount(),  GameEvents::CardCrafted.SubscriberCount(),
+        GameEvents::SeriesCompleted.SubscriberCount(), GameEvents::MiniGameSound.SubscriberCount(),
+        GameEvents::MiniGameOffered.SubscriberCount(), GameEvents::EnergyGained.SubscriberCount(),
+        GameEvents::PopupOpened.SubscriberCount(),
+    };
+    for (std::size_t count : subscribers) EXPECT_EQ(count, 0u);
+
+    const Core::CardDefinition& card = catalog_.Get("l");
+    const Core::PulledCard pull(card, Variant::Foil, true, true, Variant::Foil, false);
+    const std::function<void()> raises[] = {
+        [] { GameEvents::RaiseButtonTapped(); },
+        [&] { GameEvents::RaisePackOpened(pack_); },
+        [&] { GameEvents::RaiseCardRevealed(pull); },
+        [&] { GameEvents::RaisePackFinished(pack_); },
+        [&] { GameEvents::RaiseCardsCollected(pack_); },
+        [] { GameEvents::RaiseSheetPackOpened(Variant::Holo); },
+        [&] { GameEvents::RaiseGlitchRevealed(card, Variant::Glitched); },
+        [&] { GameEvents::RaiseCardCrafted(card); },
+        [&] { GameEvents::RaiseSeriesCompleted(catalog_.Series()[0]); },
+        [] { GameEvents::RaiseMiniGameSound("pret"); },
+        [] { GameEvents::RaiseMiniGameOffered(Core::MiniGame::AuraBattle); },
+        [] { GameEvents::RaiseEnergyGained(3); },
+        [] { GameEvents::RaisePopupOpened(); },
+    };
+    for (const auto& raise : raises) EXPECT_NO_THROW(raise());
     EXPECT_TRUE(plays_.empty());
+}
+
+// Mute silences the sounds, not the game: reveals and successes heard while muted still count.
+TEST_F(PlaybackTest, MutedEventsStillMoveBothLadders) {
+    const Core::PulledCard duplicate(catalog_.Get("c"), Variant::Normal, false, false, Variant::Normal, false);
+    PlaceholderAudio::SetMuted(true);
+    RevealAt(10.0, duplicate);
+    RevealAt(11.0, duplicate);
+    GameEvents::RaiseMiniGameSound("pret");
+    GameEvents::RaiseMiniGameSound("reussite");
+    GameEvents::RaiseMiniGameSound("reussite");
+    ASSERT_TRUE(plays_.empty());
+
+    PlaceholderAudio::SetMuted(false);
+    RevealAt(12.0, duplicate);
+    GameEvents::RaiseMiniGameSound("reussite");
+    ASSERT_EQ(plays_.size(), 2u);
+    EXPECT_EQ(plays_[0].pitch, Varied(Semitones(2)));
+    EXPECT_EQ(plays_[1].clip, "reussite");
+    EXPECT_EQ(plays_[1].pitch, Varied(Semitones(2)));
 }
 
 TEST_F(PlaybackTest, CreationProvidesAListenerAndSubscribesOnce) {

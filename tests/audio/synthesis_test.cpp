@@ -308,6 +308,10 @@ TEST_F(SynthesisedClips, ARecordedClipReplacesItsSoundAndSkipsItsDraws) {
     ASSERT_EQ(plays.size(), 1u);
     SubtractiveRandom expected = GeneratorAfterSynthesis(true);
     EXPECT_EQ(plays[0].pitch, NextVariation(expected));
+    // The glitch then starts from another state and cuts other segments: 142643 draws in all,
+    // not the 173607 of a full synthesis less the 17640 of the skipped whoosh.
+    SubtractiveRandom counted = GeneratorAfter(142643);
+    EXPECT_EQ(plays[0].pitch, NextVariation(counted));
 }
 
 }  // namespace
