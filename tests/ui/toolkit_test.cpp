@@ -141,16 +141,18 @@ TEST_F(ToolkitTest, ButtonsCarryTheirLabelsAndControls) {
     EXPECT_FALSE(crossNode.Child(0)->Get<Image>()->RaycastTarget());
 }
 
-TEST_F(ToolkitTest, ClickableAddsAGraphicWhenTheNodeHasNone) {
+TEST_F(ToolkitTest, ClickableMakesAnyNodeAButtonThatSoundsBeforeItActs) {
     Node& bare = Ui::At(Ui::Node("Nu", *canvas), {0.5f, 0.5f}, {0, 0}, {100, 100});
-    int runs = 0;
-    Ui::Clickable(bare, [&] { ++runs; });
+    std::vector<std::string> order;
+    GameEvents::ButtonTapped.Subscribe([&] { order.push_back("tapped"); });
+    Ui::Clickable(bare, [&] { order.push_back("action"); });
     ASSERT_NE(bare.Get<Image>(), nullptr);
     EXPECT_EQ(bare.Get<Image>()->GetColor(), Color::Clear());
     EXPECT_TRUE(bare.Get<Image>()->RaycastTarget());
     host.Step(1.0 / 60);
     Tap(bare);
-    EXPECT_EQ(runs, 1);
+    // The sound of the tap goes out before the action, which may open or close a screen.
+    EXPECT_EQ(order, (std::vector<std::string>{"tapped", "action"}));
 }
 
 // Cooldown per control, on the frame's unscaled time.
