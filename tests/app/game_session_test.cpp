@@ -81,6 +81,14 @@ protected:
         return Core::SaveGame::Save(p);
     }
 
+    // Bonus packs then change only by the session's own doing: no gift is due and every series
+    // already paid its reward.
+    static void NoBonusPacksOnTheWay(GameSession& session) {
+        session.Player().SetPacksUntilAdOffer(100);
+        for (const Core::SeriesDefinition& series : session.Game().Catalog().Series())
+            session.Player().CompletedSeries().insert(series.Id());
+    }
+
     fs::path _root;
     Platform::MemoryPreferenceStore* _prefs = nullptr;
 };
@@ -292,7 +300,7 @@ TEST_F(GameSessionTest, OpenNextPackOrder) {
     const auto session = GameSession::Load(false);
     Core::PlayerState& player = session->Player();
     const int cost = session->Game().Config().PackCost;
-    player.SetPacksUntilAdOffer(100);  // no gifted packs on the way
+    NoBonusPacksOnTheWay(*session);
 
     // A frenzy pack first: bonus packs and energy stay.
     player.SetBonusPacks(2);
@@ -324,7 +332,7 @@ TEST_F(GameSessionTest, UnlimitedEnergyTopsUpToThePackCost) {
     Core::PlayerState& player = session->Player();
     const int cost = session->Game().Config().PackCost;
     ASSERT_EQ(cost, 10);
-    player.SetPacksUntilAdOffer(100);  // no gifted packs on the way
+    NoBonusPacksOnTheWay(*session);
     session->SetUnlimitedEnergy(true);
     const struct {
         int energy, bonusPacks;
