@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/gfx/draw_list.h"
+#include "platform/gfx/material.h"
 #include "platform/gfx/png.h"
 #include "platform/gfx/renderer.h"
 #include "platform/gfx/sprite.h"
@@ -276,6 +277,30 @@ TEST(Png, ScreenshotRoundTrips) {
     EXPECT_EQ(PixelAt(back, 7, 5), (Color32{0, 255, 0, 255}));
     std::remove(path.c_str());
     EXPECT_FALSE(WritePng("/nonexistent-dir/x.png", back, &error));
+}
+
+// No custom shader exists unless one is provided; a material keeps its own parameter values.
+TEST(ShaderTest, AbsentUnlessProvidedAndMaterialsKeepTheirParameters) {
+    Shaders::Reset();
+    EXPECT_EQ(Shaders::Load("Shaders/VariantSprite"), nullptr);
+    auto shader = std::make_shared<const Shader>("Shaders/VariantSprite");
+    Shaders::Provide(shader);
+    EXPECT_EQ(Shaders::Load("Shaders/VariantSprite"), shader);
+    EXPECT_EQ(Shaders::Load("Shaders/Autre"), nullptr);
+
+    const int glitch = Shader::PropertyToId("_Glitch"), seed = Shader::PropertyToId("_Seed");
+    EXPECT_NE(glitch, seed);
+    EXPECT_EQ(Shader::PropertyToId("_Glitch"), glitch);
+    Material a(shader), b(shader);
+    EXPECT_FALSE(a.HasFloat(glitch));
+    EXPECT_EQ(a.GetFloat(glitch), 0);
+    a.SetFloat(glitch, 1);
+    b.SetFloat(seed, 0.25f);
+    EXPECT_EQ(a.GetFloat(glitch), 1);
+    EXPECT_FALSE(b.HasFloat(glitch)) << "each material has its own values";
+    EXPECT_EQ(b.GetFloat(seed), 0.25f);
+    Shaders::Reset();
+    EXPECT_EQ(Shaders::Load("Shaders/VariantSprite"), nullptr);
 }
 
 }  // namespace

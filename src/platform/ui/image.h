@@ -2,6 +2,7 @@
 // An image: a sprite (or none, a plain rectangle of the colour) drawn simple, sliced, tiled or
 // filled into its node's rect, tinted by its colour.
 
+#include "platform/gfx/material.h"
 #include "platform/gfx/sprite.h"
 #include "platform/ui/graphic.h"
 
@@ -16,6 +17,9 @@ class Image : public Graphic {
 public:
     const SpritePtr& GetSprite() const { return _sprite; }
     void SetSprite(SpritePtr sprite) { _sprite = std::move(sprite); }
+    // A custom shader's material, or null; kept for backends that run shaders, drawn plain here.
+    const MaterialPtr& GetMaterial() const { return _material; }
+    void SetMaterial(MaterialPtr material) { _material = std::move(material); }
     ImageType Type() const { return _type; }
     void SetType(ImageType type) { _type = type; }
     // Simple and filled images fit the sprite's aspect ratio into the rect, centred.
@@ -43,6 +47,7 @@ private:
     Rect FitAspect(const Rect& rect) const;
 
     SpritePtr _sprite;
+    MaterialPtr _material;
     ImageType _type = ImageType::Simple;
     bool _preserveAspect = false;
     FillMethod _fillMethod = FillMethod::Horizontal;
