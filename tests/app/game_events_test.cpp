@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/test_catalog.h"
@@ -114,6 +115,21 @@ TEST_F(GameEventsTest, ChangesMadeDuringARaiseApplyFromTheNextOne) {
     calls.clear();
     GameEvents::RaisePopupOpened();
     EXPECT_EQ(calls, "bc");
+}
+
+// Subscription changes from several threads at once must not lose one another.
+TEST_F(GameEventsTest, ConcurrentChangesKeepEverySubscriber) {
+    constexpr int Threads = 4, PerThread = 400;
+    std::vector<std::thread> workers;
+    for (int t = 0; t < Threads; ++t) {
+        workers.emplace_back([] {
+            std::vector<GameEvent<int>::Token> mine;
+            for (int i = 0; i < PerThread; ++i) mine.push_back(GameEvents::EnergyGained.Subscribe([](int) {}));
+            for (int i = 0; i < PerThread; i += 2) GameEvents::EnergyGained.Unsubscribe(mine[static_cast<size_t>(i)]);
+        });
+    }
+    for (std::thread& worker : workers) worker.join();
+    EXPECT_EQ(GameEvents::EnergyGained.SubscriberCount(), static_cast<size_t>(Threads * PerThread / 2));
 }
 
 TEST_F(GameEventsTest, ASubscriberErrorReachesTheRaiser) {
