@@ -3,14 +3,11 @@
 #include "core/base/errors.h"
 #include "core/looks.h"
 #include "core/zimbry_game.h"
-#include "support/scripted_random.h"
-#include "support/settable_clock.h"
+#include "support/engine_with_player.h"
 #include "support/test_catalog.h"
 
 using namespace ZimbryCards::Core;
 using ZimbryCards::Testing::MakeCatalog;
-using ZimbryCards::Testing::ScriptedRandom;
-using ZimbryCards::Testing::SettableClock;
 
 namespace {
 
@@ -19,28 +16,10 @@ constexpr Variant Shiny = Variant::Shiny, Foil = Variant::Foil, Holo = Variant::
                   HoloGold = Variant::HoloGold, IridescentGold = Variant::IridescentGold,
                   Glitched = Variant::Glitched, Normal = Variant::Normal;
 
-struct LooksTest : ::testing::Test {
-    CardCatalog catalog = MakeCatalog({{"a", Rarity::Common, "F"},
-                                       {"b", Rarity::Rare, "F"},
-                                       {"c", Rarity::Legendary, "G"}},
-                                      {SeriesDefinition("s", "Série", {"a", "c"}, 1)});
-    GameConfig config;
-    ScriptedRandom random;
-    SettableClock clock;
-    std::optional<ZimbryGame> game;
-    std::optional<PlayerState> player;
-
-    ZimbryGame& Game() {
-        if (!game) {
-            game.emplace(catalog, config, random, clock);
-            player.emplace(game->NewPlayer());
-        }
-        return *game;
-    }
-    PlayerState& Player() {
-        Game();
-        return *player;
-    }
+struct LooksTest : ZimbryCards::Testing::EngineWithPlayer {
+    LooksTest()
+        : EngineWithPlayer(MakeCatalog({{"a", Rarity::Common, "F"}, {"b", Rarity::Rare, "F"}, {"c", Rarity::Legendary, "G"}},
+                                       {SeriesDefinition("s", "Série", {"a", "c"}, 1)})) {}
     void Give(const std::string& id, Variant v, int copies = 1) { Player().Collection().Add(id, v, copies); }
 
     // The looks as (variant, copies) pairs.

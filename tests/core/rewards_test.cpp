@@ -6,46 +6,27 @@
 
 #include "core/base/errors.h"
 #include "core/zimbry_game.h"
-#include "support/scripted_random.h"
-#include "support/settable_clock.h"
+#include "support/engine_with_player.h"
 #include "support/test_catalog.h"
 
 using namespace ZimbryCards::Core;
 using ZimbryCards::Testing::MakeCatalog;
-using ZimbryCards::Testing::ScriptedRandom;
-using ZimbryCards::Testing::SettableClock;
 
 namespace {
 
 // An engine over a small catalog: commons "a" and "b", uncommon "u", rare "r", epics "e1" and
 // "e2", legendary "l"; series "s" is {a, r}.
-struct RewardsTest : ::testing::Test {
-    CardCatalog catalog = MakeCatalog({{"b", Rarity::Common},
-                                       {"a", Rarity::Common},
-                                       {"u", Rarity::Uncommon},
-                                       {"r", Rarity::Rare},
-                                       {"e1", Rarity::Epic},
-                                       {"e2", Rarity::Epic},
-                                       {"l", Rarity::Legendary}},
-                                      {SeriesDefinition("s", "Série", {"a", "r"}, 2)});
-    GameConfig config;
-    ScriptedRandom random;
-    SettableClock clock;
-    std::optional<ZimbryGame> game;
-    std::optional<PlayerState> player;
+struct RewardsTest : ZimbryCards::Testing::EngineWithPlayer {
+    RewardsTest()
+        : EngineWithPlayer(MakeCatalog({{"b", Rarity::Common},
+                                        {"a", Rarity::Common},
+                                        {"u", Rarity::Uncommon},
+                                        {"r", Rarity::Rare},
+                                        {"e1", Rarity::Epic},
+                                        {"e2", Rarity::Epic},
+                                        {"l", Rarity::Legendary}},
+                                       {SeriesDefinition("s", "Série", {"a", "r"}, 2)})) {}
 
-    // Builds the engine on the current config (tests change it first).
-    ZimbryGame& Game() {
-        if (!game) {
-            game.emplace(catalog, config, random, clock);
-            player.emplace(game->NewPlayer());
-        }
-        return *game;
-    }
-    PlayerState& Player() {
-        Game();
-        return *player;
-    }
     void Give(const std::string& id, int copies, Variant v = Variant::Normal) {
         Player().Collection().Add(id, v, copies);
     }
