@@ -40,10 +40,11 @@ public:
         IPointerHandler* AsPointerHandler() override { return this; }
     };
 
-    // Shows the popup on overlayParent now, or queues the request while another is open.
+    // Shows the popup on overlayParent now, or queues the request while another is open; drops it
+    // when overlayParent is already destroyed.
     static void Show(Platform::Node& overlayParent, std::string title, std::string body, Callback onClosed,
                      std::vector<Choice> choices);
-    // A popup is on screen.
+    // A popup is on screen (one whose layer another screen destroyed no longer counts).
     static bool IsOpen();
     // Empties the queue and clears the open flag (the canvas rebuild destroys the popup itself).
     static void Reset();
