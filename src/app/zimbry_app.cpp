@@ -11,6 +11,7 @@
 #include "platform/host/host.h"
 #include "platform/input/event_system.h"
 #include "platform/scene/scene.h"
+#include "platform/storage/preference_store.h"
 #include "platform/system/log.h"
 #include "platform/ui/canvas_scaler.h"
 #include "platform/ui/image.h"
@@ -167,6 +168,15 @@ void ZimbryApp::OnApplicationFocus(bool focused) {
     else RebuildOnboarding();
 }
 
-void ZimbryApp::OnApplicationQuit() { SaveLogged("fermeture"); }
+void ZimbryApp::OnApplicationQuit() {
+    SaveLogged("fermeture");
+    // Preferences written without a flush (the clock offset a progress reset deletes) reach the
+    // disk when the application quits, as they would on the phone.
+    try {
+        Platform::Preferences::Store().Flush();
+    } catch (const std::exception& e) {
+        Platform::Log::Error(std::string("Préférences non enregistrées (fermeture) : ") + e.what());
+    }
+}
 
 }  // namespace ZimbryCards::App

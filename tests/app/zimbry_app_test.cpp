@@ -15,6 +15,7 @@
 #include "audio/placeholder_audio.h"
 #include "platform/input/button.h"
 #include "platform/storage/data_folder.h"
+#include "platform/storage/preference_store.h"
 #include "platform/system/log.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
@@ -314,10 +315,14 @@ TEST_F(ZimbryAppTest, SavesOnPauseAndQuitWithoutChanged) {
     EXPECT_EQ(changed, 0);
 
     fs::remove(SaveFile());
+    auto store = std::make_unique<MemoryPreferenceStore>();
+    MemoryPreferenceStore& prefs = *store;
+    Preferences::Use(std::move(store));
     host->SendQuit();
     host->Step(1.0 / 60);
     EXPECT_TRUE(fs::exists(SaveFile()));
     EXPECT_EQ(changed, 0);
+    EXPECT_EQ(prefs.FlushCount(), 1);  // an unflushed deletion is kept across the quit
 }
 
 TEST_F(ZimbryAppTest, AFailedSaveIsLoggedAndTheGameGoesOn) {
