@@ -179,7 +179,7 @@ std::string GeneralText(const Decimal& d, int sciAbove, const Culture& c) {
         const int exp = d.point - 1;
         out += exp < 0 ? "E-" : "E+";
         std::string e = std::to_string(std::abs(exp));
-        if (e.size() < 2) e.insert(0, "0");
+        if (e.size() < 2) e = "0" + e;
         return out + e;
     }
     std::string ip, fp;
@@ -421,14 +421,17 @@ std::string FormatDuration(Duration value, std::string_view format) {
     const uint64_t fraction = ticks % Duration::TicksPerSecond;
     auto padded = [](uint64_t v, size_t width) {
         std::string s = std::to_string(v);
-        if (s.size() < width) s.insert(0, width - s.size(), '0');
+        if (s.size() < width) s = std::string(width - s.size(), '0') + s;
         return s;
     };
     if (format.empty() || format == "c" || format == "t" || format == "T") {
         std::string out = negative ? "-" : "";
         if (days > 0) out += std::to_string(days) + ".";
         out += padded(hours, 2) + ":" + padded(minutes, 2) + ":" + padded(seconds, 2);
-        if (fraction > 0) out += "." + padded(fraction, 7);
+        if (fraction > 0) {
+            out += '.';
+            out += padded(fraction, 7);
+        }
         return out;
     }
     std::string out;
