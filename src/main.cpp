@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/zimbry_app.h"
+#include "platform/audio/audio_system.h"
 #include "platform/host/headless_host.h"
 #include "platform/host/sdl_host.h"
 #include "platform/script/headless_run.h"
@@ -33,9 +34,11 @@ int RunWindow(int width, int height) {
         return 1;
     }
     host.SetRenderer(renderer.get());
+    Platform::AudioSystem::Open();  // without a device the game runs silent
     App::ZimbryApp::Boot(host);
     while (!host.QuitRequested()) host.Frame();
     host.SetRenderer(nullptr);
+    Platform::AudioSystem::Close();
     return 0;
 }
 
