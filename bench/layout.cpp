@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "../tools/demo_scene.h"
 #include "platform/host/headless_host.h"
 #include "platform/layout/content_size_fitter.h"
 #include "platform/layout/grid_layout_group.h"
@@ -36,15 +37,7 @@ Node& ScrollList(Scene& scene, Node& parent) {
     Stretch(view);
     view.Add<Image>().SetColor({0, 0, 0, 0});
     view.Add<Mask>();
-    Node& content = scene.CreateNode("Contenu", &view);
-    content.Transform().SetAnchors({0, 1}, {1, 1});
-    content.Transform().SetPivot({0.5f, 1});
-    content.Transform().SetSizeDelta({0, 0});
-    auto& group = content.Add<VerticalLayoutGroup>();
-    group.SetPadding({40, 40, 10, 80});
-    group.SetSpacing(16);
-    group.SetChildForceExpand(true, false);
-    content.Add<ContentSizeFitter>().SetVerticalFit(FitMode::PreferredSize);
+    Node& content = Demo::ListContent(scene, view, false);
     auto& scroll = root.Add<ScrollView>();
     scroll.SetContent(content);
     scroll.SetViewport(view);

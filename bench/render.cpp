@@ -34,16 +34,7 @@ void BuildList(Screen& s) {
     Scene& scene = s.host.GetScene();
     Node& canvas = scene.CreateNode("Interface");
     canvas.Add<CanvasScaler>();
-    Node& content = scene.CreateNode("Contenu", &canvas);
-    content.Transform().SetAnchors({0, 1}, {1, 1});
-    content.Transform().SetPivot({0.5f, 1});
-    content.Transform().SetSizeDelta({0, 0});
-    auto& group = content.Add<VerticalLayoutGroup>();
-    group.SetPadding({40, 40, 10, 80});
-    group.SetSpacing(16);
-    group.SetChildControlSize(true, true);
-    group.SetChildForceExpand(true, false);
-    content.Add<ContentSizeFitter>().SetVerticalFit(FitMode::PreferredSize);
+    Node& content = Demo::ListContent(scene, canvas, true);
     const FontPtr body = Fonts::Load("Polices/Texte");
     for (int i = 0; i < 100; ++i) {
         Node& fill = Demo::Box(scene, content, "Ligne", s.sprites, {0.5f, 0.5f}, {0, 0}, {0, 0}, Demo::Hex(0xFFF6E8));

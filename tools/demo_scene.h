@@ -158,6 +158,21 @@ inline Text& Label(Scene& scene, Node& parent, const std::string& text, int size
     return label;
 }
 
+// A scroll list's content: top-anchored, a vertical group of rows, height fitted to the rows.
+inline Node& ListContent(Scene& scene, Node& parent, bool controlChildSize) {
+    Node& content = scene.CreateNode("Contenu", &parent);
+    content.Transform().SetAnchors({0, 1}, {1, 1});
+    content.Transform().SetPivot({0.5f, 1});
+    content.Transform().SetSizeDelta({0, 0});
+    auto& list = content.Add<VerticalLayoutGroup>();
+    list.SetPadding({40, 40, 10, 80});
+    list.SetSpacing(16);
+    if (controlChildSize) list.SetChildControlSize(true, true);
+    list.SetChildForceExpand(true, false);
+    content.Add<ContentSizeFitter>().SetVerticalFit(FitMode::PreferredSize);
+    return content;
+}
+
 // The showcase: every graphic kind on one portrait screen. Returns the canvas root.
 inline Node& Build(Scene& scene, const Sprites& s) {
     const FontPtr body = Fonts::Load("Polices/Texte") ? Fonts::Load("Polices/Texte") : Fonts::BuiltIn();
@@ -310,16 +325,7 @@ inline Node& BuildList(Scene& scene, const Sprites& s) {
     Node& view = Stretch(scene, scroll, "Vue", 0);
     Img(view, nullptr, Color::Clear()).SetRaycastTarget(true);
     view.Add<Mask>();
-    Node& content = scene.CreateNode("Contenu", &view);
-    content.Transform().SetAnchors({0, 1}, {1, 1});
-    content.Transform().SetPivot({0.5f, 1});
-    content.Transform().SetSizeDelta({0, 0});
-    auto& list = content.Add<VerticalLayoutGroup>();
-    list.SetPadding({40, 40, 10, 80});
-    list.SetSpacing(16);
-    list.SetChildControlSize(true, true);
-    list.SetChildForceExpand(true, false);
-    content.Add<ContentSizeFitter>().SetVerticalFit(FitMode::PreferredSize);
+    Node& content = ListContent(scene, view, true);
     auto& sv = scroll.Add<ScrollView>();
     sv.SetContent(content);
     sv.SetViewport(view);
