@@ -1,9 +1,11 @@
 // The game: a portrait window (540 x 960, resizable) on the desktop, or a headless scripted run:
 //   zimbry_cards [--width W --height H]
 //   zimbry_cards --script file [--size WxH] [--safe-top PIXELS]
-//   zimbry_cards --first-frame [--width W --height H]
 // --safe-top keeps that many pixels at the top of the screen out of the safe area (a notch).
-// --first-frame starts headless, renders one frame and exits: what the cold-start timing measures.
+// Timed runs for the benchmarks (each prints one line of figures, see RunMeter):
+//   --first-frame       exits after the first present (in a window, or headless on the offscreen driver)
+//   --seconds S         exits after S seconds
+//   --draw-every-frame  renders and presents every frame, changed or not
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -14,32 +16,22 @@
 #include "platform/host/headless_host.h"
 #include "platform/host/sdl_host.h"
 #include "platform/script/headless_run.h"
+#include "platform/system/run_meter.h"
 #include "platform/ui/scene_renderer.h"
 
 namespace {
 
 using namespace ZimbryCards;
 
-int IntArgument(int argc, char** argv, const std::string& name, int fallback) {
+const char* Argument(int argc, char** argv, const std::string& name) {
     for (int i = 1; i + 1 < argc; ++i)
-        if (name == argv[i]) return std::atoi(argv[i + 1]);
-    return fallback;
+        if (name == argv[i]) return argv[i + 1];
+    return nullptr;
 }
 
-int RunWindow(int width, int height) {
-    Platform::SdlHost host("Zimbry Cards", width, height);
-    auto renderer = Platform::SceneRenderer::ForWindow(host.Window());
-    if (!renderer) {
-        std::fprintf(stderr, "zimbry_cards: aucun rendu pour la fenêtre\n");
-        return 1;
-    }
-    host.SetRenderer(renderer.get());
-    Platform::AudioSystem::Open();  // without a device the game runs silent
-    App::ZimbryApp::Boot(host);
-    while (!host.QuitRequested()) host.Frame();
-    host.SetRenderer(nullptr);
-    Platform::AudioSystem::Close();
-    return 0;
+int IntArgument(int argc, char** argv, const std::string& name, int fallback) {
+    const char* value = Argument(argc, argv, name);
+    return value ? std::atoi(value) : fallback;
 }
 
 bool HasFlag(int argc, char** argv, const std::string& name) {
@@ -48,14 +40,64 @@ bool HasFlag(int argc, char** argv, const std::string& name) {
     return false;
 }
 
-int RunFirstFrame(int width, int height) {
-    Platform::HeadlessHost host(width, height);
-    auto renderer = Platform::SceneRenderer::Headless(width, height);
-    if (!renderer) return 1;
+struct WindowRun {
+    int width = 540, height = 960;
+    bool firstFrame = false;  // stop after the first present
+    double seconds = 0;       // stop after that long (0: when the player quits)
+    bool drawEveryFrame = false;
+    bool Timed() const { return firstFrame || seconds > 0; }
+};
+
+// Without a display SDL quietly falls back to a driver that shows nothing, and the game would run
+// unseen. Asking for such a driver by name (SDL_VIDEODRIVER=offscreen) is fine.
+bool DriverAsked() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    return driver && *driver;
+}
+
+bool NoDisplayInEnvironment() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    const auto unset = [](const char* name) {
+        const char* v = std::getenv(name);
+        return !v || !*v;
+    };
+    return unset("DISPLAY") && unset("WAYLAND_DISPLAY");
+#else
+    return false;
+#endif
+}
+
+int NoDisplay() {
+    std::fprintf(stderr,
+                 "zimbry_cards : aucun écran trouvé ; sans écran, lancez une partie scriptée : "
+                 "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy zimbry_cards --script fichier (voir le README)\n");
+    return 1;
+}
+
+int RunWindow(const WindowRun& run) {
+    Platform::RunMeter meter;
+    // Checked before SDL starts, so its own complaints about the missing display do not show.
+    if (!DriverAsked() && NoDisplayInEnvironment()) return NoDisplay();
+    Platform::SdlHost host("Zimbry Cards", run.width, run.height);
+    if (!DriverAsked() && !host.HasScreen()) return NoDisplay();
+    auto renderer = Platform::SceneRenderer::ForWindow(host.Window());
+    if (!renderer) {
+        std::fprintf(stderr, "zimbry_cards: aucun rendu pour la fenêtre\n");
+        return 1;
+    }
     host.SetRenderer(renderer.get());
+    if (run.drawEveryFrame) host.SetDrawMode(Platform::DrawMode::EveryFrame);
+    Platform::AudioSystem::Open();  // without a device the game runs silent
     App::ZimbryApp::Boot(host);
-    host.Step(1.0 / 60);
+    while (!host.QuitRequested()) {
+        host.Frame();
+        meter.Frame(host.PresentedLastFrame());
+        if ((run.firstFrame && meter.HasPresented()) || (run.seconds > 0 && meter.Elapsed() >= run.seconds))
+            host.RequestQuit();
+    }
+    if (run.Timed()) std::printf("%s\n", meter.Figures().c_str());
     host.SetRenderer(nullptr);
+    Platform::AudioSystem::Close();
     return 0;
 }
 
@@ -73,9 +115,13 @@ int main(int argc, char** argv) {
                 App::ZimbryApp::Boot(host);
             });
         }
-        const int width = IntArgument(argc, argv, "--width", 540), height = IntArgument(argc, argv, "--height", 960);
-        if (HasFlag(argc, argv, "--first-frame")) return RunFirstFrame(width, height);
-        return RunWindow(width, height);
+        WindowRun run;
+        run.width = IntArgument(argc, argv, "--width", run.width);
+        run.height = IntArgument(argc, argv, "--height", run.height);
+        run.firstFrame = HasFlag(argc, argv, "--first-frame");
+        if (const char* s = Argument(argc, argv, "--seconds")) run.seconds = std::atof(s);
+        run.drawEveryFrame = HasFlag(argc, argv, "--draw-every-frame");
+        return RunWindow(run);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "zimbry_cards: %s\n", e.what());
         return 1;

@@ -19,7 +19,9 @@ constexpr int MinUploadSide = 64;
 // A lost device (a phone's graphics context on pause, a driver reset) takes every texture with
 // it; they are uploaded again from memory when next drawn.
 int Renderer::OnSdlEvent(void* self, SDL_Event* event) {
-    if (event->type == SDL_RENDER_DEVICE_RESET) static_cast<Renderer*>(self)->DropCache();
+    auto* renderer = static_cast<Renderer*>(self);
+    if (event->type == SDL_RENDER_DEVICE_RESET) renderer->DropCache();
+    if (event->type == SDL_RENDER_DEVICE_RESET || event->type == SDL_RENDER_TARGETS_RESET) renderer->_pictureLost = true;
     return 1;
 }
 
@@ -74,6 +76,7 @@ void Renderer::Resize(int width, int height) {
     if (_window) return;
     if (_surface && _surface->w == width && _surface->h == height) return;
     DropCache();
+    _pictureLost = true;
     if (_renderer) SDL_DestroyRenderer(_renderer);
     if (_surface) SDL_FreeSurface(_surface);
     _renderer = nullptr;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/gfx/color.h"
@@ -43,6 +44,8 @@ public:
     void Draw(const DrawList& list);
     // Shows the frame (window) and drops textures not drawn for a while.
     void Present();
+    // True once after the device lost what it showed and held (a reset): the picture must be drawn again.
+    bool TakePictureLost() { return std::exchange(_pictureLost, false); }
 
     // The current frame's pixels, rows from the top.
     Image32 ReadPixels() const;
@@ -74,7 +77,8 @@ private:
     SDL_Surface* _surface = nullptr;  // headless target, owned
     SDL_Window* _window = nullptr;    // not owned
     bool _software = false;
-    bool _sdlPending = false;  // SDL commands queued that direct pixel writes must wait for
+    bool _sdlPending = false;
+    bool _pictureLost = false;  // SDL commands queued that direct pixel writes must wait for
     std::vector<SDL_Vertex> _vertices;  // the list converted for SDL, reused
     std::unordered_map<uint64_t, CacheEntry> _cache;
     uint64_t _frame = 0;

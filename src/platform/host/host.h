@@ -1,11 +1,12 @@
 #pragma once
 // The application host. Frame() runs exactly one frame in a fixed order and returns:
 //   poll events -> advance unscaled time -> dispatch pointer events -> Update ->
-//   routines -> LateUpdate -> canvas scalers -> layout -> draw list + render ->
-//   present -> sweep destroyed nodes.
+//   routines -> LateUpdate -> canvas scalers -> layout -> draw list -> render and
+//   present (only when the picture changed, unless told otherwise) -> sweep destroyed nodes.
 // The desktop loops on it, tests call it directly. Two implementations: SdlHost (window)
 // and HeadlessHost (virtual screen, manual clock).
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -29,6 +30,13 @@ class ILayoutPass {
 public:
     virtual ~ILayoutPass() = default;
     virtual void Run(Scene& scene) = 0;
+};
+
+// When a frame is rendered and presented.
+enum class DrawMode {
+    WhenChanged,  // when its picture differs from the one on screen, or a draw was requested
+    EveryFrame,   // every frame (measuring what a drawn frame costs)
+    OnRequest,    // only when requested, without even building the picture (scripted runs)
 };
 
 class Host {
@@ -65,6 +73,14 @@ public:
     void SetLayoutPass(ILayoutPass* l) { _layout = l; }
     IFrameRenderer* Renderer() const { return _renderer; }
 
+    DrawMode GetDrawMode() const { return _drawMode; }
+    void SetDrawMode(DrawMode mode) { _drawMode = mode; }
+    // The next frame is rendered and presented whatever changed (a screenshot, an exposed window).
+    void RequestDraw() { _drawRequested = true; }
+    // Frames presented so far, and whether the last frame was one of them.
+    uint64_t PresentCount() const { return _presents; }
+    bool PresentedLastFrame() const { return _presentedLast; }
+
 protected:
     // Appends the events that arrived since the last frame.
     virtual void PollEvents(std::vector<HostEvent>& out) = 0;
@@ -83,6 +99,10 @@ private:
     IPointerDispatcher* _pointer = nullptr;
     ILayoutPass* _layout = nullptr;
     int _targetFrameRate = 60;
+    DrawMode _drawMode = DrawMode::WhenChanged;
+    uint64_t _presents = 0;
+    bool _drawRequested = true;  // the first frame always shows
+    bool _presentedLast = false;
     bool _quitRequested = false;
 };
 

@@ -39,6 +39,8 @@ int RunScriptHeadless(const HeadlessRunOptions& options, const std::function<voi
             return 1;
         }
         host.SetRenderer(renderer.get());
+        // Only the pictured frames are drawn: the rest of the run is update and layout at its fixed step.
+        host.SetDrawMode(DrawMode::OnRequest);
         if (boot) boot(host);
         host.Step(1.0 / 60);
         ScriptRunner runner(host, [&](const std::string& path, std::string* why) { return renderer->Screenshot(path, why); });

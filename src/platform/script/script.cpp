@@ -167,7 +167,8 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
             Frames(c.seconds);
             return true;
         case K::Screenshot: {
-            Frames(_frame);  // the picture shows everything the previous command changed
+            _host.RequestDraw();  // a run may draw only the frames it pictures
+            Frames(_frame);       // the picture shows everything the previous command changed
             std::string why;
             if (!_screenshot) return Fail(c, "pas de rendu pour la capture");
             if (!_screenshot(c.text, &why)) return Fail(c, "capture impossible : " + why);
