@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/zimbry_app.h"
+#include "audio/placeholder_audio.h"
 #include "platform/audio/audio_system.h"
 #include "platform/host/headless_host.h"
 #include "platform/host/sdl_host.h"
@@ -78,6 +79,8 @@ int RunWindow(const WindowRun& run) {
     Platform::RunMeter meter;
     // Checked before SDL starts, so its own complaints about the missing display do not show.
     if (!DriverAsked() && NoDisplayInEnvironment()) return NoDisplay();
+    // The sounds are synthesised while the window and its renderer open.
+    App::PlaceholderAudio::PrepareAhead();
     Platform::SdlHost host("Zimbry Cards", run.width, run.height);
     if (!DriverAsked() && !host.HasScreen()) return NoDisplay();
     auto renderer = Platform::SceneRenderer::ForWindow(host.Window());
@@ -87,11 +90,17 @@ int RunWindow(const WindowRun& run) {
     }
     host.SetRenderer(renderer.get());
     if (run.drawEveryFrame) host.SetDrawMode(Platform::DrawMode::EveryFrame);
-    Platform::AudioSystem::Open();  // without a device the game runs silent
+    bool audioTried = false;
     App::ZimbryApp::Boot(host);
     while (!host.QuitRequested()) {
         host.Frame();
         meter.Frame(host.PresentedLastFrame());
+        // The device opens once the first picture is up; sounds played before then start with it.
+        // Without a device the game runs silent.
+        if (host.PresentCount() > 0 && !Platform::AudioSystem::HasDevice() && !audioTried) {
+            Platform::AudioSystem::Open();
+            audioTried = true;
+        }
         if ((run.firstFrame && meter.HasPresented()) || (run.seconds > 0 && meter.Elapsed() >= run.seconds))
             host.RequestQuit();
     }

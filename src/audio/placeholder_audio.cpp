@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <limits>
 
 #include "app/game_events.h"
@@ -26,11 +27,17 @@ Platform::ClipRef RecordedFromResources(const std::string& name) { return Platfo
 
 }  // namespace
 
+std::future<PlaceholderAudio::PreparedClips>& PlaceholderAudio::Ahead() {
+    static std::future<PreparedClips> ahead;
+    return ahead;
+}
+
 PlaceholderAudio::PlaceholderAudio(std::unique_ptr<IVoiceOutput> output, RecordedClips recorded)
     : _voices(std::move(output)),
       _random(7),
       _lastFlip(-std::numeric_limits<double>::infinity()),
-      _recorded(recorded ? std::move(recorded) : RecordedClips(RecordedFromResources)) {}
+      _recorded(recorded ? std::move(recorded) : RecordedClips(RecordedFromResources)),
+      _defaultRecorded(!recorded) {}
 
 PlaceholderAudio::~PlaceholderAudio() { Unsubscribe(); }
 
@@ -49,20 +56,28 @@ void PlaceholderAudio::SetMuted(bool muted) {
 
 void PlaceholderAudio::SetOutputPaused(bool paused) { Platform::AudioSystem::SetPaused(paused); }
 
+void PlaceholderAudio::PrepareAhead() {
+    if (!Ahead().valid()) Ahead() = std::async(std::launch::async, Synthesise, RecordedClips(RecordedFromResources));
+}
+
 void PlaceholderAudio::OnCreate() {
+    const bool defaults = !_voices && _defaultRecorded;
     if (!_voices) _voices = std::make_unique<SourceVoiceOutput>(Voices);
     Platform::AudioListener::EnsureExists();
-    BuildClips();
+    PreparedClips prepared = defaults && Ahead().valid() ? Ahead().get() : Synthesise(_recorded);
+    _clips = std::move(prepared.clips);
+    _random = prepared.random;
     Subscribe();
 }
 
 void PlaceholderAudio::OnDestroy() { Unsubscribe(); }
 
 // The twenty clips, registered as Add registers one. The draws happen one after another on the
-// shared generator, in recipe order; everything else (the bells' tables, the pure recipes, the
+// component's generator, in recipe order; everything else (the bells' tables, the pure recipes, the
 // finishing of the noisy ones, the softening) is spread over a few threads, which changes no
 // sample.
-void PlaceholderAudio::BuildClips() {
+PlaceholderAudio::PreparedClips PlaceholderAudio::Synthesise(const RecordedClips& recorded) {
+    PreparedClips out{{}, SubtractiveRandom(7)};
     const unsigned threads = StartupThreads();
     Synth::BellBank bells;
     bells.Prepare(SoundRecipeBells(), threads);
@@ -75,8 +90,8 @@ void PlaceholderAudio::BuildClips() {
     std::vector<Build> builds;
     for (const SoundRecipe& recipe : SoundRecipes()) {
         std::string name(recipe.name);
-        if (Platform::ClipRef recorded = _recorded(name))
-            _clips[name] = std::move(recorded);
+        if (Platform::ClipRef clip = recorded(name))
+            out.clips[name] = std::move(clip);
         else
             builds.push_back({&recipe, {}, {}});
     }
@@ -90,7 +105,7 @@ void PlaceholderAudio::BuildClips() {
     // Job 0 is the whole sequence of draws; meanwhile each pure recipe is a job of its own.
     ParallelFor(pure.size() + 1, threads, [&](std::size_t job) {
         if (job == 0) {
-            for (Build* build : noisy) build->noise = build->recipe->draw(_random);
+            for (Build* build : noisy) build->noise = build->recipe->draw(out.random);
         } else {
             finish(*pure[job - 1]);
         }
@@ -99,8 +114,9 @@ void PlaceholderAudio::BuildClips() {
 
     for (Build& build : builds) {
         std::string name(build.recipe->name);
-        _clips[name] = Platform::AudioClip::Create(name, std::move(build.sound), Rate);
+        out.clips[name] = Platform::AudioClip::Create(name, std::move(build.sound), Rate);
     }
+    return out;
 }
 
 void PlaceholderAudio::Add(const std::string& name, const std::function<Sound()>& synthesiser) {
