@@ -25,6 +25,8 @@ float Semitones(int steps) { return std::pow(2.0f, static_cast<float>(steps) / 1
 
 Platform::ClipRef RecordedFromResources(const std::string& name) { return Platform::LoadRecordedClip("Sons/" + name); }
 
+constexpr unsigned AheadThreads = 2;
+
 }  // namespace
 
 std::future<PlaceholderAudio::PreparedClips>& PlaceholderAudio::Ahead() {
@@ -57,14 +59,16 @@ void PlaceholderAudio::SetMuted(bool muted) {
 void PlaceholderAudio::SetOutputPaused(bool paused) { Platform::AudioSystem::SetPaused(paused); }
 
 void PlaceholderAudio::PrepareAhead() {
-    if (!Ahead().valid()) Ahead() = std::async(std::launch::async, Synthesise, RecordedClips(RecordedFromResources));
+    // Two threads finish well before the window is ready and leave the cores to its opening.
+    if (!Ahead().valid())
+        Ahead() = std::async(std::launch::async, Synthesise, RecordedClips(RecordedFromResources), AheadThreads);
 }
 
 void PlaceholderAudio::OnCreate() {
     const bool defaults = !_voices && _defaultRecorded;
     if (!_voices) _voices = std::make_unique<SourceVoiceOutput>(Voices);
     Platform::AudioListener::EnsureExists();
-    PreparedClips prepared = defaults && Ahead().valid() ? Ahead().get() : Synthesise(_recorded);
+    PreparedClips prepared = defaults && Ahead().valid() ? Ahead().get() : Synthesise(_recorded, StartupThreads());
     _clips = std::move(prepared.clips);
     _random = prepared.random;
     Subscribe();
@@ -76,9 +80,8 @@ void PlaceholderAudio::OnDestroy() { Unsubscribe(); }
 // component's generator, in recipe order; everything else (the bells' tables, the pure recipes, the
 // finishing of the noisy ones, the softening) is spread over a few threads, which changes no
 // sample.
-PlaceholderAudio::PreparedClips PlaceholderAudio::Synthesise(const RecordedClips& recorded) {
+PlaceholderAudio::PreparedClips PlaceholderAudio::Synthesise(const RecordedClips& recorded, unsigned threads) {
     PreparedClips out{{}, SubtractiveRandom(7)};
-    const unsigned threads = StartupThreads();
     Synth::BellBank bells;
     bells.Prepare(SoundRecipeBells(), threads);
 

@@ -79,7 +79,7 @@ private:
         ClipMap clips;
         SubtractiveRandom random;
     };
-    static PreparedClips Synthesise(const RecordedClips& recorded);
+    static PreparedClips Synthesise(const RecordedClips& recorded, unsigned threads);
     // Clips being synthesised ahead of the component, on a helper thread.
     static std::future<PreparedClips>& Ahead();
     void Unsubscribe();

@@ -17,6 +17,9 @@ public:
     void Take(const DrawList& list, Color clear, int width, int height);
     // True when the list draws exactly the remembered picture.
     bool Matches(const DrawList& list, Color clear, int width, int height) const;
+    // How many leading batches of the list draw exactly what the remembered ones drew (their
+    // triangles, vertices and textures), on the same clear colour and size.
+    size_t MatchingBatches(const DrawList& list, Color clear, int width, int height) const;
     // Nothing is on screen any more (a lost device, an exposed window): the next frame differs.
     void Forget() { _valid = false; }
 
@@ -28,6 +31,7 @@ private:
         friend bool operator==(const Batch&, const Batch&) = default;
     };
     static Batch KeyOf(const DrawBatch& b);
+    bool SameFrame(Color clear, int width, int height) const;
 
     std::vector<Vertex> _vertices;
     std::vector<int> _indices;

@@ -11,6 +11,7 @@
 
 #include "platform/gfx/color.h"
 #include "platform/gfx/draw_list.h"
+#include "platform/gfx/draw_snapshot.h"
 #include "platform/gfx/png.h"
 
 struct SDL_Renderer;
@@ -68,9 +69,16 @@ private:
     Renderer() = default;
     SDL_Texture* Upload(const Texture& texture, CacheEntry** entry = nullptr);
     const Texture& Applied(const Texture& texture);
+    // An opaque white texel that plain-colour triangles are drawn with on an accelerated renderer.
+    const Texture& White();
     void DrawBatchSoftware(const DrawList& list, const DrawBatch& batch, const Texture* source, SDL_Texture* texture,
                            const CacheEntry* entry);
     void DropCache();
+    // Draws the list's leading batches that the last drawn frame drew too from one kept picture,
+    // made once they have stayed the same for two frames; returns how many it covered.
+    size_t DrawBackdrop(const DrawList& list);
+    void ReleaseBackdrop();
+    void ClearNow();
     static int OnSdlEvent(void* self, SDL_Event* event);
 
     SDL_Renderer* _renderer = nullptr;
@@ -78,9 +86,19 @@ private:
     SDL_Window* _window = nullptr;    // not owned
     bool _software = false;
     bool _sdlPending = false;
-    bool _pictureLost = false;  // SDL commands queued that direct pixel writes must wait for
+    bool _pictureLost = false;
+    bool _clearPending = false;  // accelerated: Clear was asked, Draw or Present issues it  // SDL commands queued that direct pixel writes must wait for
     std::vector<SDL_Vertex> _vertices;  // the list converted for SDL, reused
+    std::vector<uint8_t> _upload;       // rows of a texture turned top-down for SDL
     std::unordered_map<uint64_t, CacheEntry> _cache;
+    TexturePtr _white;
+    Color _clear;
+    // Accelerated window only: the picture of the batches that stay the same (the full-screen
+    // layers under a popup or a moving part), so each frame copies it once instead of blending
+    // every layer again.
+    DrawSnapshot _lastDrawn;
+    SDL_Texture* _backdrop = nullptr;
+    size_t _backdropBatches = 0;
     uint64_t _frame = 0;
 };
 
