@@ -17,6 +17,7 @@
 #include "platform/host/headless_host.h"
 #include "platform/host/sdl_host.h"
 #include "platform/script/headless_run.h"
+#include "platform/system/memory.h"
 #include "platform/system/run_meter.h"
 #include "platform/ui/scene_renderer.h"
 
@@ -97,9 +98,11 @@ int RunWindow(const WindowRun& run) {
         meter.Frame(host.PresentedLastFrame());
         // The device opens once the first picture is up; sounds played before then start with it.
         // Without a device the game runs silent.
-        if (host.PresentCount() > 0 && !Platform::AudioSystem::HasDevice() && !audioTried) {
+        if (host.PresentCount() > 0 && !audioTried) {
             Platform::AudioSystem::Open();
             audioTried = true;
+            // What start-up freed (the first frame's scratch, the sounds' buffers) leaves the process.
+            Platform::ReturnFreedMemory();
         }
         if ((run.firstFrame && meter.HasPresented()) || (run.seconds > 0 && meter.Elapsed() >= run.seconds))
             host.RequestQuit();
@@ -113,6 +116,7 @@ int RunWindow(const WindowRun& run) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    Platform::ShareOneHeap();
     try {
         Platform::HeadlessRunOptions options;
         if (Platform::ParseScriptArguments(argc, argv, options)) {

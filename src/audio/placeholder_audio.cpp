@@ -13,6 +13,7 @@
 #include "core/base/errors.h"
 #include "platform/audio/wav_clip.h"
 #include "platform/storage/preference_store.h"
+#include "platform/system/memory.h"
 #include "platform/system/log.h"
 #include "platform/system/time.h"
 
@@ -25,7 +26,7 @@ float Semitones(int steps) { return std::pow(2.0f, static_cast<float>(steps) / 1
 
 Platform::ClipRef RecordedFromResources(const std::string& name) { return Platform::LoadRecordedClip("Sons/" + name); }
 
-constexpr unsigned AheadThreads = 2;
+constexpr unsigned AheadThreads = 1;
 
 }  // namespace
 
@@ -59,9 +60,15 @@ void PlaceholderAudio::SetMuted(bool muted) {
 void PlaceholderAudio::SetOutputPaused(bool paused) { Platform::AudioSystem::SetPaused(paused); }
 
 void PlaceholderAudio::PrepareAhead() {
-    // Two threads finish well before the window is ready and leave the cores to its opening.
+    // One thread finishes well before the window is ready, leaves the cores to its opening and
+    // keeps one heap for the clips.
     if (!Ahead().valid())
-        Ahead() = std::async(std::launch::async, Synthesise, RecordedClips(RecordedFromResources), AheadThreads);
+        Ahead() = std::async(std::launch::async, [] {
+            PreparedClips prepared = Synthesise(RecordedClips(RecordedFromResources), AheadThreads);
+            // The synthesis buffers are gone; their pages go back before the first frame needs memory.
+            Platform::ReturnFreedMemory();
+            return prepared;
+        });
 }
 
 void PlaceholderAudio::OnCreate() {

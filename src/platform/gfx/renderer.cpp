@@ -14,9 +14,11 @@ namespace {
 // Textures unused for this many frames are released; they are uploaded again from memory if drawn.
 constexpr uint64_t CacheFrames = 300;
 constexpr int MinUploadSide = 64;
-constexpr size_t UploadKeep = 256 * 1024;
-// A kept backdrop costs one opaque copy of the screen: worth it once its layers cover this many screens.
+constexpr size_t UploadKeep = 64 * 1024;
+// A kept backdrop costs one opaque copy of the screen: worth it once its layers cover this many
+// screens, and its memory only for a sustained animation, not for a popup's short entrance.
 constexpr double BackdropScreens = 2.0;
+constexpr int BackdropFrames = 30;
 
 // The area the triangles of a batch cover, overlaps counted again: what blending them costs.
 double CoveredArea(const DrawList& list, const DrawBatch& batch) {
@@ -234,9 +236,15 @@ void Renderer::Draw(const DrawList& list) {
 size_t Renderer::DrawBackdrop(const DrawList& list) {
     const int w = Width(), h = Height();
     const size_t stable = _lastDrawn.MatchingBatches(list, _clear, w, h);
+    if (stable == _stableBatches) {
+        ++_stableFrames;
+    } else {
+        _stableBatches = stable;
+        _stableFrames = 0;
+    }
     // Part of the kept picture changed, or more of the frame has become still: make it again.
     if (_backdrop && _backdropBatches != stable) ReleaseBackdrop();
-    if (!_backdrop && stable > 0) {
+    if (!_backdrop && stable > 0 && _stableFrames >= BackdropFrames) {
         double area = 0;
         for (size_t b = 0; b < stable; ++b) area += CoveredArea(list, list.Batches()[b]);
         if (area < BackdropScreens * w * h) return 0;

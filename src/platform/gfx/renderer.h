@@ -75,7 +75,7 @@ private:
                            const CacheEntry* entry);
     void DropCache();
     // Draws the list's leading batches that the last drawn frame drew too from one kept picture,
-    // made once they have stayed the same for two frames; returns how many it covered.
+    // made once they have stayed the same for a while; returns how many it covered.
     size_t DrawBackdrop(const DrawList& list);
     void ReleaseBackdrop();
     void ClearNow();
@@ -99,6 +99,8 @@ private:
     DrawSnapshot _lastDrawn;
     SDL_Texture* _backdrop = nullptr;
     size_t _backdropBatches = 0;
+    size_t _stableBatches = 0;  // leading batches the last drawn frames shared
+    int _stableFrames = 0;      // drawn frames in a row that shared them
     uint64_t _frame = 0;
 };
 
