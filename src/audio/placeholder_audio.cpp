@@ -72,10 +72,10 @@ void PlaceholderAudio::PrepareAhead() {
 }
 
 void PlaceholderAudio::OnCreate() {
-    const bool defaults = !_voices && _defaultRecorded;
     if (!_voices) _voices = std::make_unique<SourceVoiceOutput>(Voices);
     Platform::AudioListener::EnsureExists();
-    PreparedClips prepared = defaults && Ahead().valid() ? Ahead().get() : Synthesise(_recorded, StartupThreads());
+    PreparedClips prepared =
+        _defaultRecorded && Ahead().valid() ? Ahead().get() : Synthesise(_recorded, StartupThreads());
     _clips = std::move(prepared.clips);
     _random = prepared.random;
     Subscribe();

@@ -60,9 +60,9 @@ public:
     void Add(const std::string& name, const std::function<Sound()>& synthesiser);
 
     // Starts synthesising the twenty clips on a helper thread, so the game's window opens
-    // meanwhile. The next component created with the default voices and recorded clips takes
-    // them (waiting if they are not ready) instead of synthesising: the same clips, and the same
-    // generator state after them.
+    // meanwhile. The next component created with the default recorded clips takes them (waiting
+    // if they are not ready) instead of synthesising: the same clips, and the same generator
+    // state after them.
     static void PrepareAhead();
 
     // The registered clip of that name, or null.

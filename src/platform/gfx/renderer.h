@@ -55,6 +55,8 @@ public:
 
     // Number of textures uploaded (window) or copied as applied (headless) and kept (for tests).
     size_t CachedTextureCount() const { return _cache.size(); }
+    // Whether the still layers of the frame are drawn from one kept picture (for tests).
+    bool KeepsBackdrop() const { return _backdrop != nullptr; }
     SDL_Renderer* Native() const { return _renderer; }
 
 private:

@@ -101,7 +101,7 @@ private:
     int _targetFrameRate = 60;
     DrawMode _drawMode = DrawMode::WhenChanged;
     uint64_t _presents = 0;
-    bool _drawRequested = true;  // the first frame always shows
+    bool _drawRequested = false;
     bool _presentedLast = false;
     bool _quitRequested = false;
 };

@@ -8,6 +8,8 @@
 //   release                      lift it
 //   wait <seconds>               let simulated time pass
 //   screenshot <file.png>        write the current frame
+//   nodes [path]                 print the path of every active node (under that one), one a
+//                                line, as tap and press take them
 //   quit                         stop here
 //
 // Points and movements are screenshot pixels (origin top-left, y down). Blank lines and
@@ -25,10 +27,10 @@ namespace ZimbryCards::Platform {
 class HeadlessHost;
 
 struct ScriptCommand {
-    enum class Kind { Tap, Press, Drag, Release, Wait, Screenshot, Quit };
+    enum class Kind { Tap, Press, Drag, Release, Wait, Screenshot, Nodes, Quit };
     Kind kind = Kind::Wait;
     int line = 0;
-    std::string text;    // the node path (tap, press) or the file (screenshot)
+    std::string text;    // the node path (tap, press, nodes) or the file (screenshot)
     Vec2 value;          // the point (press) or the movement (drag)
     bool hasPoint = false;
     double seconds = 0;  // wait, drag
@@ -42,7 +44,10 @@ public:
     // Writes the last rendered frame to a PNG; false with a reason on failure.
     using Screenshot = std::function<bool(const std::string& path, std::string* error)>;
 
-    ScriptRunner(HeadlessHost& host, Screenshot screenshot, double frameSeconds = 1.0 / 60);
+    // Where nodes prints its lines (standard output by default).
+    using Output = std::function<void(const std::string& line)>;
+
+    ScriptRunner(HeadlessHost& host, Screenshot screenshot, double frameSeconds = 1.0 / 60, Output output = nullptr);
 
     // Plays the commands; false at the first failure (see Error()).
     bool Run(const std::vector<ScriptCommand>& commands);
@@ -57,8 +62,11 @@ private:
     bool Fail(const ScriptCommand& c, const std::string& why);
     void Frames(double seconds);
 
+    bool PrintNodes(const ScriptCommand& c);
+
     HeadlessHost& _host;
     Screenshot _screenshot;
+    Output _output;
     double _frame;
     Vec2 _pointer;
     bool _held = false;
