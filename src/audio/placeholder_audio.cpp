@@ -60,15 +60,26 @@ void PlaceholderAudio::SetMuted(bool muted) {
 void PlaceholderAudio::SetOutputPaused(bool paused) { Platform::AudioSystem::SetPaused(paused); }
 
 void PlaceholderAudio::PrepareAhead() {
+    if (Ahead().valid()) return;
+    // Recorded clips are read here, so every resource read stays on the game's own thread.
+    ClipMap recorded;
+    for (const SoundRecipe& recipe : SoundRecipes()) {
+        const std::string name(recipe.name);
+        if (Platform::ClipRef clip = RecordedFromResources(name)) recorded[name] = std::move(clip);
+    }
     // One thread finishes well before the window is ready, leaves the cores to its opening and
     // keeps one heap for the clips.
-    if (!Ahead().valid())
-        Ahead() = std::async(std::launch::async, [] {
-            PreparedClips prepared = Synthesise(RecordedClips(RecordedFromResources), AheadThreads);
-            // The synthesis buffers are gone; their pages go back before the first frame needs memory.
-            Platform::ReturnFreedMemory();
-            return prepared;
-        });
+    Ahead() = std::async(std::launch::async, [recorded = std::move(recorded)] {
+        PreparedClips prepared = Synthesise(
+            [&recorded](const std::string& name) {
+                const auto it = recorded.find(name);
+                return it == recorded.end() ? nullptr : it->second;
+            },
+            AheadThreads);
+        // The synthesis buffers are gone; their pages go back before the first frame needs memory.
+        Platform::ReturnFreedMemory();
+        return prepared;
+    });
 }
 
 void PlaceholderAudio::OnCreate() {
