@@ -89,8 +89,9 @@ private:
     Platform::NodeRef _outline;
     std::array<Platform::NodeRef, SparkleCount> _sparkles;
     std::array<float, SparkleCount> _sparklePhase{};
-    Vec2 _artMin;
-    Vec2 _artMax;
+    // The illustration's placement (its offsets) when attached, put back after every jolt.
+    Vec2 _artPosition;
+    Vec2 _artSize;
     Variant _variant = Variant::Normal;
     bool _backHint = false;
     float _time = 0;
