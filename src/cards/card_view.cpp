@@ -158,6 +158,10 @@ void CardView::Build(float width) {
 
     Platform::Text& subtitle = CardLabel(body, "Sous-titre", S, Ui::InkDim(), TextAnchor::MiddleCenter,
                                          FontStyle::Normal, 0.04f, 0.02f, 0.96f, 0.14f);
+    // A long finish line ("BRILLANTE DORÉE BRILLANTE") shrinks into its band instead of climbing
+    // into the title and being cut at the card's bottom edge.
+    subtitle.SetBestFit(true);
+    subtitle.SetBestFitRange(std::max(6, S / 2), S);
     AddEffect<Platform::Shadow>(subtitle.GetNode(), {1.5f, -1.5f});
     _subtitle = subtitle.GetNode().Ref();
 
