@@ -313,6 +313,22 @@ TEST_F(CardViewTest, FlipOfADestroyedCardEndsQuietly) {
     EXPECT_EQ(calls, 0);
 }
 
+TEST_F(CardViewTest, ACardDestroyedThisFrameIgnoresRepaints) {
+    CardView& card = Make();
+    card.ShowFace(Def("x", Rarity::Rare), Variant::Glitched, "");
+    card.GetNode().Destroy();
+    // Its component lives until the end of the frame; its parts are already gone.
+    const Core::CardDefinition def = Def("y", Rarity::Epic);
+    card.ShowFace(def, Variant::Holo, "tag");
+    card.ShowBack(Rarity::Epic, true);
+    card.ShowEmpty("+");
+    card.ShowLocked("?", "", &def);
+    card.SetHeader("N°1", 3, Color::White());
+    card.ResetSpriteMotion();
+    host.Step(Dt);
+    EXPECT_EQ(canvas->Find("Carte"), nullptr);
+}
+
 TEST_F(CardViewTest, ShaderMaterialCarriesSeedAndGlitch) {
     CardView& plain = Make();
     EXPECT_EQ(plain.SpriteMaterial(), nullptr);
