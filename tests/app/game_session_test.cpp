@@ -39,11 +39,12 @@ TEST_F(GameSessionTest, StartupOutcomes) {
          "Lots de cartes invalides : Le catalogue ne peut pas être vide. (Parameter 'cards')"},
         {"invalid lot", {{"lot.json", "{\"cartes\": [}"}}, nullptr,
          "Lots de cartes invalides : catalogue provisoire. Nouvelle partie.", 100,
-         "Lots de cartes invalides : JSON invalide ligne 1 : caractère inattendu « } »."},
+         "Lots de cartes invalides : Lot 1 : JSON invalide ligne 1 : caractère inattendu « } »."},
         {"negative reward", {{"lot.json", "{\"cartes\": [" + Card("x") + "], \"series\": [{\"id\": \"s\", \"cartes\": "
                                           "[\"x\"], \"nom\": \"S\", \"paquetsBonus\": -1}]}"}},
          nullptr, "Lots de cartes invalides : catalogue provisoire. Nouvelle partie.", 100,
-         "Lots de cartes invalides : Specified argument was out of the range of valid values. (Parameter 'rewardPacks')"},
+         "Lots de cartes invalides : Lot 1, série s : Specified argument was out of the range of valid values. "
+         "(Parameter 'rewardPacks')"},
         {"lots in name order", {{"b.json", "{\"cartes\": [" + Card("b1") + "]}"}, {"a.txt", "\xEF\xBB\xBF{\"cartes\": [" + Card("a1") + "]}"}},
          nullptr, "2 cartes chargées. Nouvelle partie.", 2, nullptr},
         {"lot numbers follow the names", {{"b.json", R"({"cartes": [{"id": "b1"}]})"}, {"a.json", "{\"cartes\": [" + Card("a1") + "]}"}},
