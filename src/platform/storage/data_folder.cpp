@@ -165,7 +165,7 @@ bool Files::Exists(const std::string& path) { return KindOf(path) == FileKind::F
 
 FileKind Files::KindOf(const std::string& path) {
     struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0) return FileKind::Missing;
+    if (::stat(path.c_str(), &st) != 0) return FileKind::Missing;
     if (S_ISREG(st.st_mode)) return FileKind::File;
     if (S_ISDIR(st.st_mode)) return FileKind::Folder;
     return FileKind::Other;

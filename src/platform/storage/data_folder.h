@@ -33,7 +33,7 @@ class Files {
 public:
     // A regular file is there.
     static bool Exists(const std::string& path);
-    // What is at the path, links not followed.
+    // What is at the path (through links, as a read would see it).
     static FileKind KindOf(const std::string& path);
     // The file's size in bytes.
     static uint64_t Size(const std::string& path);
