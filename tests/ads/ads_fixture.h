@@ -68,10 +68,12 @@ protected:
     }
 
     // Boots the application with the ad service connected and an empty home screen.
-    void Boot(int w = 1080, int h = 1920) {
+    // A top inset keeps that many pixels out of the safe area, as a phone's notch does.
+    void Boot(int w = 1080, int h = 1920, int safeTop = 0) {
         ConnectServices();
         ZimbryApp::Connect().createHome = [](Node&, Node&, GameSession&) {};
         host = std::make_unique<HeadlessHost>(w, h);
+        if (safeTop > 0) host->SetSafeArea({0, 0, static_cast<float>(w), static_cast<float>(h - safeTop)});
         ZimbryApp::Boot(*host);
         Step();
     }
