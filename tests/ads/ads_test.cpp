@@ -303,6 +303,24 @@ TEST_P(AdsFacadeTest, WithoutAnOverlayTheOutcomeComesAtOnce) {
     EXPECT_FALSE(AudioSystem::IsPaused());
 }
 
+TEST_P(AdsFacadeTest, ARebuildDuringAnAdLeavesNoCoverAndNoBusyService) {
+    Start();
+    Request();
+    ASSERT_NE(InOverlay("Chargement de la pub"), nullptr);
+    ZimbryApp::Rebuild();
+    EXPECT_EQ(Ads::Overlay(), OverlayNode());
+    EXPECT_TRUE(Ads::IsShowing());
+    rig->Succeed();
+    EXPECT_EQ(log, Journal{"rewarded"});
+    Step();
+    EXPECT_TRUE(OverlayChildren().empty());
+
+    Request();
+    EXPECT_EQ(OverlayChildren(), Journal{"Chargement de la pub"});
+    rig->Fail("aucune pub disponible pour le moment");
+    EXPECT_EQ(PopupTitle(), "Pas de récompense");
+}
+
 INSTANTIATE_TEST_SUITE_P(Providers, AdsFacadeTest,
                          ::testing::Values(RigKind{"Temoin", [] { return std::make_unique<StandInRig>(); }},
                                            RigKind{"Regie", [] { return std::make_unique<MediationRig>(); }}),
@@ -344,6 +362,22 @@ TEST_F(AdsServiceTest, AProviderThatReportsTwiceEndsTheAdOnce) {
     EXPECT_EQ(Popup::QueuedCount(), 0u);
     TapChoice("OK");
     EXPECT_EQ(log, Journal{"failed"});
+}
+
+TEST_F(AdsServiceTest, ASecondStartDropsTheProviderButLetsItsAdFinish) {
+    StartStandIn();
+    Request();
+    std::shared_ptr<StandInProvider> first = standIn.providers.front();
+    Ads::Initialize(*OverlayNode());
+    EXPECT_EQ(standIn.Built(), (std::vector<bool>{true, true}));
+    EXPECT_TRUE(Ads::IsShowing());
+    first->done(true);
+    EXPECT_EQ(log, Journal{"rewarded"});
+    EXPECT_FALSE(Ads::IsShowing());
+
+    Request(AdPlacements::QuickReveal);
+    EXPECT_TRUE(standIn.Last().done);
+    EXPECT_NE(&standIn.Last(), first.get());
 }
 
 TEST_F(AdsServiceTest, ConsentAndTestSuitePreferences) {
