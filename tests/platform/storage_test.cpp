@@ -7,6 +7,7 @@
 #include "core/base/errors.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/resources.h"
+#include "support/faulty_disk.h"
 
 namespace ZimbryCards::Platform {
 namespace {
@@ -99,6 +100,114 @@ TEST_F(StorageTest, AtomicWriteInterruptedBeforeRenameKeepsTheOldFile) {
     // The next write replaces the leftover temp file and the target.
     Files::WriteAllTextAtomic(P("s.json"), "suivant");
     EXPECT_EQ(Files::ReadAllText(P("s.json")), "suivant");
+}
+
+TEST_F(StorageTest, FailedWritesLeaveTheTargetAsItWasAndNoTemporaryFile) {
+    using Call = Testing::FaultyDisk::Call;
+    const std::string big(200'000, 'x');  // several write calls
+    struct Case {
+        const char* name;
+        std::function<void(Testing::FaultyDisk&)> fault;
+        std::function<void(Disk&)> write;
+        const char* target;
+        const char* before;  // nullptr: no file before
+    };
+    const Case cases[] = {
+        {"full disk, atomic write", [](auto& d) { d.FillUpFor("s.json"); },
+         [&](Disk& d) { Files::WriteAllTextAtomic(P("s.json"), big, "", d); }, "s.json", "ancien"},
+        {"flush refused", [](auto& d) { d.Fail(Call::Sync, "s.json", EIO); },
+         [&](Disk& d) { Files::WriteAllTextAtomic(P("s.json"), big, "", d); }, "s.json", "ancien"},
+        {"rename refused", [](auto& d) { d.Fail(Call::Rename, "s.json", EXDEV); },
+         [&](Disk& d) { Files::WriteAllTextAtomic(P("s.json"), big, "", d); }, "s.json", "ancien"},
+        {"full disk, first copy", [](auto& d) { d.FillUpFor("copie"); },
+         [&](Disk& d) { Files::Copy(P("source"), P("copie"), true, d); }, "copie", nullptr},
+        {"full disk, copy over an older one", [](auto& d) { d.FillUpFor("copie"); },
+         [&](Disk& d) { Files::Copy(P("source"), P("copie"), true, d); }, "copie", "ancienne copie"},
+        {"copy's rename refused", [](auto& d) { d.Fail(Call::Rename, "copie", EIO); },
+         [&](Disk& d) { Files::Copy(P("source"), P("copie"), true, d); }, "copie", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(root_);
+        fs::create_directories(root_);
+        Files::WriteAllText(P("source"), big);
+        if (c.before) Files::WriteAllText(P(c.target), c.before);
+        Testing::FaultyDisk disk;
+        c.fault(disk);
+        EXPECT_THROW(c.write(disk), Core::IoError);
+        if (c.before)
+            EXPECT_EQ(Files::ReadAllText(P(c.target)), c.before);
+        else
+            EXPECT_EQ(Files::KindOf(P(c.target)), FileKind::Missing);
+        EXPECT_EQ(Files::KindOf(P(c.target) + ".tmp"), FileKind::Missing);
+
+        // The same write on a healthy disk goes through whole.
+        disk.Heal();
+        c.write(disk);
+        EXPECT_EQ(Files::ReadAllText(P(c.target)), big);
+    }
+}
+
+TEST_F(StorageTest, ARenameOverAFolderFailsAndRemovesItsTemporaryFile) {
+    fs::create_directories(root_ / "s.json" / "dedans");
+    EXPECT_THROW(Files::WriteAllTextAtomic(P("s.json"), "texte"), Core::IoError);
+    EXPECT_THROW(Files::Copy(P("s.json.absent"), P("s.json"), true), Core::IoError);
+    Files::WriteAllText(P("source"), "texte");
+    EXPECT_THROW(Files::Copy(P("source"), P("s.json"), true), Core::IoError);
+    EXPECT_EQ(Files::KindOf(P("s.json.tmp")), FileKind::Missing);
+    EXPECT_TRUE(fs::exists(root_ / "s.json" / "dedans"));
+}
+
+TEST_F(StorageTest, MoveAndKinds) {
+    Files::WriteAllText(P("a"), "texte");
+    fs::create_directory(root_ / "dossier");
+    EXPECT_EQ(Files::KindOf(P("a")), FileKind::File);
+    EXPECT_EQ(Files::KindOf(P("dossier")), FileKind::Folder);
+    EXPECT_EQ(Files::KindOf(P("absent")), FileKind::Missing);
+    EXPECT_EQ(Files::Size(P("a")), 5u);
+    EXPECT_THROW(Files::Size(P("absent")), Core::IoError);
+
+    Testing::FaultyDisk disk;
+    disk.Fail(Testing::FaultyDisk::Call::Rename, "a", EROFS);
+    EXPECT_THROW(Files::Move(P("a"), P("b"), disk), Core::IoError);
+    EXPECT_THROW(Files::Move(P("a"), P("dossier")), Core::IoError);  // taken, even by a folder
+    EXPECT_EQ(Files::ReadAllText(P("a")), "texte");
+    Files::Move(P("a"), P("b"));
+    EXPECT_EQ(Files::ReadAllText(P("b")), "texte");
+}
+
+TEST_F(StorageTest, AFolderThatCannotBeMadeIsReportedAndTriedAgain) {
+    Files::WriteAllText(P("fichier"), "en travers");
+    const struct {
+        const char* name;
+        fs::path folder;
+        bool refuseMakeFolder;
+    } cases[] = {
+        {"a file in its place", root_ / "fichier", false},
+        {"a file in a parent's place", root_ / "fichier" / "donnees", false},
+        {"a parent that refuses", root_ / "lecture-seule" / "donnees", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataFolder::SetRoot(c.folder.string());  // does not throw: the game must start
+        EXPECT_EQ(DataFolder::Root(), c.folder.string());
+        Testing::FaultyDisk disk;
+        if (c.refuseMakeFolder) {
+            fs::remove_all(root_ / "lecture-seule");  // SetRoot's own try went through
+            disk.Fail(Testing::FaultyDisk::Call::MakeFolder, "lecture-seule", EACCES);
+        }
+        try {
+            DataFolder::Ensure(disk);
+            ADD_FAILURE() << "no error";
+        } catch (const Core::IoError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.folder.string()), std::string::npos) << e.what();
+        }
+    }
+    // Once the way is clear, the next try makes the folder.
+    fs::remove(root_ / "fichier");
+    DataFolder::SetRoot((root_ / "fichier" / "donnees").string());
+    DataFolder::Ensure();
+    EXPECT_TRUE(fs::is_directory(root_ / "fichier" / "donnees"));
 }
 
 TEST_F(StorageTest, ResourcesReadThroughTheRootInOrdinalOrder) {
