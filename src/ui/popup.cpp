@@ -3,7 +3,7 @@
 #include <deque>
 #include <memory>
 
-#include "app/game_events.h"
+#include "events/game_events.h"
 #include "app/zimbry_app.h"
 #include "platform/input/button.h"
 #include "platform/layout/content_size_fitter.h"
