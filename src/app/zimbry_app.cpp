@@ -50,6 +50,10 @@ Platform::RoutineHandle ZimbryApp::Run(Platform::Routine routine, NodeRef guard)
     return {};
 }
 
+Platform::RoutineHandle ZimbryApp::StartLasting(Platform::Routine routine, NodeRef guard) {
+    return StartRoutine(std::move(routine), guard);
+}
+
 ZimbryApp::Node* ZimbryApp::Canvas() const { return _canvas.Get(); }
 
 void ZimbryApp::OnCreate() {

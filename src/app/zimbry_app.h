@@ -9,6 +9,7 @@
 
 #include "platform/routine/routine.h"
 #include "platform/scene/component.h"
+#include "ui/routine_host.h"
 
 namespace ZimbryCards::Platform {
 class Host;
@@ -20,7 +21,7 @@ namespace ZimbryCards::App {
 
 class GameSession;
 
-class ZimbryApp final : public Platform::Component {
+class ZimbryApp final : public Platform::Component, public RoutineHost {
 public:
     static constexpr const char* ObjectName = "Zimbry Cards";
     static constexpr int FrameRate = 60;
@@ -68,6 +69,8 @@ public:
     void OnApplicationPause(bool paused) override;
     void OnApplicationFocus(bool focused) override;
     void OnApplicationQuit() override;
+    // The toolkit's lasting routines (popup entrances) run on the application object.
+    Platform::RoutineHandle StartLasting(Platform::Routine routine, Platform::NodeRef guard) override;
 
 private:
     static void EnsureEventSystem(Platform::Scene& scene);
