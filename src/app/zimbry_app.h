@@ -24,6 +24,8 @@ class GameSession;
 class ZimbryApp final : public Platform::Component, public RoutineHost {
 public:
     static constexpr const char* ObjectName = "Zimbry Cards";
+    // Who makes the game: with the game's name, it names the per-user data folder.
+    static constexpr const char* Maker = "Zimbry";
     static constexpr int FrameRate = 60;
 
     using Node = Platform::Node;

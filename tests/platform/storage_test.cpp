@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <unistd.h>
 
@@ -123,6 +125,37 @@ TEST_F(StorageTest, ResourcesReadThroughTheRootInOrdinalOrder) {
     EXPECT_EQ(Resources::ReadBytes("Cartes/image.png"), std::optional<std::string>("png"));
     EXPECT_EQ(Resources::ReadBytes("Sons/absent.wav"), std::nullopt);
     EXPECT_THROW(Resources::ReadRequired("Sons/absent.wav"), Core::IoError);
+}
+
+// An environment variable set for the length of a test, restored after.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value) ::setenv(name, value, 1);
+        else ::unsetenv(name);
+    }
+    ~ScopedEnv() {
+        if (old_) ::setenv(name_, old_->c_str(), 1);
+        else ::unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+// The per-user folder carries the name the application gives, and none without one.
+TEST_F(StorageTest, TheDefaultFolderIsNamedByTheApplication) {
+    const ScopedEnv data("ZIMBRY_DATA_DIR", nullptr);
+    const ScopedEnv home("XDG_DATA_HOME", root_.c_str());
+    DataFolder::Reset();
+    DataFolder::SetApplication("", "");
+    EXPECT_THROW(DataFolder::Root(), Core::IoError);
+    DataFolder::SetApplication("Fabrique", "Un jeu");
+    EXPECT_EQ(DataFolder::Root(), (root_ / "Fabrique" / "Un jeu").string());
+    EXPECT_TRUE(fs::is_directory(root_ / "Fabrique" / "Un jeu"));
+    DataFolder::SetApplication("", "");
 }
 
 TEST(ResourcesDefaultTest, BuildRootHoldsTheFonts) {

@@ -8,7 +8,11 @@ namespace ZimbryCards::Platform {
 
 class DataFolder {
 public:
-    // The folder's path, created on first use: $ZIMBRY_DATA_DIR when set, else SDL's pref path.
+    // Names the application whose per-user folder SDL's pref path gives; the application sets it
+    // before the folder is first used.
+    static void SetApplication(std::string organisation, std::string application);
+    // The folder's path, created on first use: $ZIMBRY_DATA_DIR when set, else SDL's pref path for
+    // the application (Core::IoError when none was named).
     static const std::string& Root();
     // Uses another folder (created when missing); an empty path goes back to the default.
     static void SetRoot(const std::string& path);
