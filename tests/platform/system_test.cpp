@@ -38,6 +38,15 @@ TEST(LogTest, CaptureRecordsLevelsInOrderAndRestoresTheSink) {
     EXPECT_EQ(seen, std::vector<std::string>{"quatre"});
 }
 
+// A message holding a NUL or a line break reaches the sink whole, on one line, every character visible.
+TEST(LogTest, ControlCharactersReachTheSinkEscaped) {
+    using namespace std::string_literals;
+    LogCapture capture;
+    Log::Error("lot « \0 » puis\nune fausse ligne"s);
+    ASSERT_EQ(capture.Entries().size(), 1u);
+    EXPECT_EQ(capture.Entries()[0].message, "lot « \\u0000 » puis\\nune fausse ligne");
+}
+
 TEST(TimeTest, InjectedNowAndFrameAdvance) {
     Time::Reset();
     const auto fixed = Core::UtcTime::FromCivil(2026, 12, 26, 10, 0, 0);
