@@ -446,5 +446,19 @@ TEST_F(GameSessionTest, RecycleAllDuplicatesIsNotSaved) {
     EXPECT_FALSE(fs::exists(SaveFile()));
 }
 
+// A NUL in a lot or a save is quoted by the error, and the log line shows it and goes on to the end.
+TEST_F(GameSessionTest, ANulInALotOrASaveIsLoggedWhole) {
+    using namespace std::string_literals;
+    WriteLot("lot.json", "{\"cartes\": [\0]}"s);
+    WriteSave("{\"version\": \0}"s);
+    Platform::LogCapture log;
+    const auto session = GameSession::Load(false);
+    ASSERT_EQ(log.Entries().size(), 2u);
+    EXPECT_EQ(log.Entries()[0].message,
+              "Lots de cartes invalides : JSON invalide ligne 1 : caractère inattendu « \\u0000 ».");
+    EXPECT_EQ(log.Entries()[1].message, "Sauvegarde illisible, copiée dans " + SaveFile().string() +
+                                            ".abimee : JSON invalide ligne 1 : caractère inattendu « \\u0000 ».");
+}
+
 }  // namespace
 }  // namespace ZimbryCards::App

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <unistd.h>
 
@@ -234,12 +237,77 @@ TEST_F(StorageTest, ResourcesReadThroughTheRootInOrdinalOrder) {
     EXPECT_THROW(Resources::ReadRequired("Sons/absent.wav"), Core::IoError);
 }
 
+// With an index, a folder is what the index lists: inside a package nothing else can be seen.
+// Two assets of one name come in the order of their file names, whatever order they are listed in.
+TEST_F(StorageTest, ResourceFoldersAreListedFromTheIndex) {
+    const fs::path res = root_ / "res";
+    fs::create_directories(res / "Cartes" / "sous");
+    auto write = [&](const fs::path& p, const std::string& t) { Files::WriteAllText(p.string(), t); };
+    write(res / "Cartes" / "lot.txt", "texte");
+    write(res / "Cartes" / "lot.json", "json");
+    write(res / "Cartes" / "lot-2.json", "deux");
+    write(res / "Cartes" / "hors index.json", "caché");
+    write(res / "Cartes" / "sous" / "c.json", "c");
+    write(res / Resources::IndexName,
+          "Cartes/lot.txt\r\nCartes/sous/c.json\nCartes/lot-2.json\nCartes/lot.json\nCartes/absent.json\n"
+          "Cartesien/x.json\nSons/bouton.wav");
+    Resources::SetRoot(res.string());
+
+    EXPECT_EQ(Resources::List("Cartes"),
+              (std::vector<std::string>{"absent.json", "lot-2.json", "lot.json", "lot.txt"}));
+    EXPECT_EQ(Resources::List("Sons/"), std::vector<std::string>{"bouton.wav"});
+    EXPECT_TRUE(Resources::List("Absent").empty());
+    std::vector<std::string> names;
+    for (const auto& a : Resources::TextAssets("Cartes")) names.push_back(a.name + "=" + a.text);
+    EXPECT_EQ(names, (std::vector<std::string>{"lot=json", "lot=texte", "lot-2=deux"}));
+
+    // Without an index the folder is walked, with the same order.
+    fs::remove(res / Resources::IndexName);
+    names.clear();
+    for (const auto& a : Resources::TextAssets("Cartes")) names.push_back(a.name + "=" + a.text);
+    EXPECT_EQ(names, (std::vector<std::string>{"hors index=caché", "lot=json", "lot=texte", "lot-2=deux"}));
+}
+
+// An environment variable set for the length of a test, restored after.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value) ::setenv(name, value, 1);
+        else ::unsetenv(name);
+    }
+    ~ScopedEnv() {
+        if (old_) ::setenv(name_, old_->c_str(), 1);
+        else ::unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+// The per-user folder carries the name the application gives, and none without one.
+TEST_F(StorageTest, TheDefaultFolderIsNamedByTheApplication) {
+    const ScopedEnv data("ZIMBRY_DATA_DIR", nullptr);
+    const ScopedEnv home("XDG_DATA_HOME", root_.c_str());
+    DataFolder::Reset();
+    DataFolder::SetApplication("", "");
+    EXPECT_THROW(DataFolder::Root(), Core::IoError);
+    DataFolder::SetApplication("Fabrique", "Un jeu");
+    EXPECT_EQ(DataFolder::Root(), (root_ / "Fabrique" / "Un jeu").string());
+    EXPECT_TRUE(fs::is_directory(root_ / "Fabrique" / "Un jeu"));
+    DataFolder::SetApplication("", "");
+}
+
 TEST(ResourcesDefaultTest, BuildRootHoldsTheFonts) {
     Resources::Reset();
     if (std::getenv("ZIMBRY_RESOURCE_DIR")) GTEST_SKIP();
     const auto font = Resources::ReadBytes("Polices/Defaut.ttf");
     ASSERT_TRUE(font.has_value()) << Resources::Root();
     EXPECT_GT(font->size(), 1000u);
+    // The build indexes what it gathers.
+    const auto fonts = Resources::List("Polices");
+    EXPECT_NE(std::find(fonts.begin(), fonts.end(), "Defaut.ttf"), fonts.end());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 #include "core/base/errors.h"
 
@@ -21,6 +22,7 @@ namespace {
 
 struct State {
     std::string root;
+    std::string organisation, application;
     std::function<void(const std::string&)> atomicHook;
 };
 
@@ -31,7 +33,9 @@ State& S() {
 
 std::string DefaultRoot() {
     if (const char* env = std::getenv("ZIMBRY_DATA_DIR"); env && *env) return env;
-    std::unique_ptr<char, decltype(&SDL_free)> pref(SDL_GetPrefPath("Zimbry", "Zimbry Cards"), SDL_free);
+    if (S().application.empty()) throw IoError("Dossier de données inconnu : l'application ne s'est pas nommée");
+    std::unique_ptr<char, decltype(&SDL_free)> pref(
+        SDL_GetPrefPath(S().organisation.c_str(), S().application.c_str()), SDL_free);
     if (!pref) throw IoError(std::string("Dossier de données introuvable : ") + SDL_GetError());
     return pref.get();
 }
@@ -142,6 +146,11 @@ void ReplaceThroughTemp(Disk& disk, const std::string& path, const std::string& 
 }
 
 }  // namespace
+
+void DataFolder::SetApplication(std::string organisation, std::string application) {
+    S().organisation = std::move(organisation);
+    S().application = std::move(application);
+}
 
 const std::string& DataFolder::Root() {
     if (S().root.empty()) {

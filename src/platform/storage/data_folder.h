@@ -12,10 +12,13 @@ namespace ZimbryCards::Platform {
 
 class DataFolder {
 public:
-    // The folder's path: $ZIMBRY_DATA_DIR when set, else SDL's pref path. Its creation is tried
-    // on first use; a folder that cannot be made still gives its path, and writes in it fail
-    // until Ensure succeeds. Throws only when the platform gives no path at all (tried again at
-    // the next call).
+    // Names the application whose per-user folder SDL's pref path gives; the application sets it
+    // before the folder is first used.
+    static void SetApplication(std::string organisation, std::string application);
+    // The folder's path: $ZIMBRY_DATA_DIR when set, else SDL's pref path for the application. Its
+    // creation is tried on first use; a folder that cannot be made still gives its path, and writes
+    // in it fail until Ensure succeeds. Throws Core::IoError only when there is no path at all (no
+    // application named, or the platform gives none; tried again at the next call).
     static const std::string& Root();
     // Uses another folder (its creation is tried); an empty path goes back to the default.
     static void SetRoot(const std::string& path);
