@@ -455,7 +455,7 @@ TEST_F(GameSessionTest, ANulInALotOrASaveIsLoggedWhole) {
     const auto session = GameSession::Load(false);
     ASSERT_EQ(log.Entries().size(), 2u);
     EXPECT_EQ(log.Entries()[0].message,
-              "Lots de cartes invalides : JSON invalide ligne 1 : caractère inattendu « \\u0000 ».");
+              "Lots de cartes invalides : Lot 1 : JSON invalide ligne 1 : caractère inattendu « \\u0000 ».");
     EXPECT_EQ(log.Entries()[1].message, "Sauvegarde illisible, copiée dans " + SaveFile().string() +
                                             ".abimee : JSON invalide ligne 1 : caractère inattendu « \\u0000 ».");
 }
