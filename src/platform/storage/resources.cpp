@@ -76,8 +76,12 @@ std::vector<TextAsset> Resources::TextAssets(const std::string& folder) {
         if (ext != ".txt" && ext != ".json") continue;
         files.emplace_back(p.stem().string(), (fs::path(folder) / p.filename()).string());
     }
-    std::sort(files.begin(), files.end(),
-              [](const auto& a, const auto& b) { return Core::OrdinalLess(a.first, b.first); });
+    // Two files can share a name ("a.json", "a.txt"): their paths settle the order, which neither
+    // the directory listing nor std::sort would keep the same from one platform to the next.
+    std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) {
+        if (a.first != b.first) return Core::OrdinalLess(a.first, b.first);
+        return Core::OrdinalLess(a.second, b.second);
+    });
     std::vector<TextAsset> assets;
     for (const auto& [name, relative] : files) {
         if (auto text = ReadBytes(relative)) assets.push_back(TextAsset{name, std::move(*text)});

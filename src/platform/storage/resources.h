@@ -26,8 +26,8 @@ public:
     static std::optional<std::string> ReadBytes(const std::string& relative);
     // Like ReadBytes, but a missing resource throws Core::IoError.
     static std::string ReadRequired(const std::string& relative);
-    // The text assets (.txt, .json) directly in a folder, in ordinal order of their names;
-    // empty when the folder is missing.
+    // The text assets (.txt, .json) directly in a folder, in ordinal order of their names (a
+    // name held by both kinds: the .json first); empty when the folder is missing.
     static std::vector<TextAsset> TextAssets(const std::string& folder);
 };
 
