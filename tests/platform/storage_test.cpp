@@ -218,6 +218,7 @@ TEST_F(StorageTest, ResourcesReadThroughTheRootInOrdinalOrder) {
     fs::create_directories(res / "Cartes" / "sous");
     auto write = [&](const fs::path& p, const std::string& t) { Files::WriteAllText(p.string(), t); };
     // Ordinal order puts upper case before lower case and "é" (U+00E9) after ASCII.
+    write(res / "Cartes" / "b.txt", "b");
     write(res / "Cartes" / "b.json", "B");
     write(res / "Cartes" / "a.txt", "a");
     write(res / "Cartes" / "A.json", "A");
@@ -229,7 +230,7 @@ TEST_F(StorageTest, ResourcesReadThroughTheRootInOrdinalOrder) {
     const auto assets = Resources::TextAssets("Cartes");
     std::vector<std::string> names;
     for (const auto& a : assets) names.push_back(a.name + "=" + a.text);
-    EXPECT_EQ(names, (std::vector<std::string>{"A=A", "a=a", "b=B", "é=e"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"A=A", "a=a", "b=B", "b=b", "é=e"}));
     EXPECT_TRUE(Resources::TextAssets("Absent").empty());
 
     EXPECT_EQ(Resources::ReadBytes("Cartes/image.png"), std::optional<std::string>("png"));
