@@ -187,10 +187,12 @@ void Settle(const RunRecord& run) {
 
 Routine Sequence(std::shared_ptr<RunRecord> run) {
     BusyScope busy(run->id);
+    // Named, not temporaries of the co_await: GCC 12 destroys a lambda temporary of a co_await
+    // expression twice, which would release the record twice.
+    const auto slideIn = [run](float t) { Slide(*run, 1100 - 1100 * std::clamp(Anim::EaseOut(t), 0.0f, 1.0f), t); };
+    const auto slideOut = [run](float t) { Slide(*run, -1100 * std::min(t * t, 1.0f), 1 - t); };
 
-    co_await Anim::Over(0.25f, [run](float t) {
-        Slide(*run, 1100 - 1100 * std::clamp(Anim::EaseOut(t), 0.0f, 1.0f), t);
-    });
+    co_await Anim::Over(0.25f, slideIn);
 
     SetText(run->big, "Prêt ?");
     MiniGameBase::Sound("pret");
@@ -221,7 +223,7 @@ Routine Sequence(std::shared_ptr<RunRecord> run) {
     }
     // A skip pressed during the result's pop still shortens this wait.
     co_await Platform::WaitRealtime(run->skipped ? 0.4 : 1.1);
-    co_await Anim::Over(0.25f, [run](float t) { Slide(*run, -1100 * std::min(t * t, 1.0f), 1 - t); });
+    co_await Anim::Over(0.25f, slideOut);
 
     if (Node* view = run->view.Get()) view->Destroy();
     busy.Release();
