@@ -6,6 +6,7 @@
 #include "core/base/format.h"
 #include "platform/scene/node.h"
 #include "platform/ui/image.h"
+#include "platform/ui/mask.h"
 #include "platform/ui/text.h"
 #include "ui/anim.h"
 #include "ui/ui.h"
@@ -33,6 +34,9 @@ void SetColour(const Platform::NodeRef& ref, Platform::Color colour) {
 }  // namespace
 
 void FartJetGame::Build() {
+    // Columns show from 60 units beyond the field's edges: they slide in and out at the edge of the
+    // sky instead of drawing over the page around it.
+    Area().Add<Platform::Mask>();
     Ui::Img(Place("Ciel", {0, 0}, AreaSize), Ui::BoxSprite(), Ui::Panel());
     Node& player = Place("Péteur", {PlayerX, 0}, {PlayerSize, PlayerSize});
     Ui::Img(player, Ui::BoxSprite(), Ui::Accent());
