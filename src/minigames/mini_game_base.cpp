@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "app/game_events.h"
+#include "events/game_events.h"
 #include "core/base/format.h"
 #include "platform/scene/node.h"
 #include "platform/scene/scene.h"

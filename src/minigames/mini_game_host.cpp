@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "app/game_events.h"
+#include "events/game_events.h"
 #include "app/game_session.h"
 #include "app/zimbry_app.h"
 #include "core/base/format.h"
