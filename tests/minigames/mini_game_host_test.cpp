@@ -398,6 +398,29 @@ TEST_F(HostTest, AFailedCommitIsLoggedAndTheRunStillEnds) {
     EXPECT_TRUE(SavedAsInMemory());
 }
 
+// On a half-size screen a canvas unit is half a pixel: a press is still read at its area point.
+TEST_F(HostTest, TapsAreReadInAreaUnitsOnAScaledScreen) {
+    host.reset();
+    ZimbryApp::ResetStatics();
+    ZimbryApp::Connect().createHome = [](Node&, Node&, GameSession&) {};
+    host = std::make_unique<HeadlessHost>(540, 1200);
+    ZimbryApp::Boot(*host);
+    Frame();
+    random.D(0.9).D(0.5).D(0.5).I(5, 0);  // a simple pose at (0, 15)
+    random.D(0.9).D(0.5).D(0.5).I(5, 1);  // and the next one
+    Launch(MiniGame::AuraBattle);
+    UntilPlaying();
+    auto& aura = *static_cast<AuraBattleGame*>(Game());
+    ASSERT_EQ(aura.PoseCenter(), (Vec2{0, 15}));
+    // The area's centre is 150 units below the screen's: (540, 1050) units, (270, 525) pixels.
+    TapAt({270 + 75, 525 + 7.5f});  // 150 units to the right of the pose: out of its reach
+    EXPECT_EQ(aura.PlayerAura(), 0);
+    TapAt({270 + 65, 525 + 7.5f});  // 130 units
+    EXPECT_EQ(aura.PlayerAura(), 10);
+    aura.Abort();
+    UntilIdle();
+}
+
 TEST_F(HostTest, EachGameHasItsComponent) {
     const struct {
         MiniGame game;
