@@ -324,6 +324,7 @@ Routine PackArea::Opening() {
     _revealed.assign(static_cast<size_t>(n), false);
     _flipsDone = 0;
     _finishedSent = false;
+    const double dealStart = GetScene().Clock().time;
     for (int i = 0; i < n; ++i) {
         if (!_content) co_return;
         const Core::PulledCard& pull = _current->Cards()[static_cast<size_t>(i)];
@@ -338,7 +339,7 @@ Routine PackArea::Opening() {
         });
         _cards.push_back(card.Ref());
         StartRoutine(Anim::Scale(card, {0, 0, 0}, Vec3::One(), CardPopDuration, Anim::EaseOutBack), card.Ref());
-        co_await WaitRealtime(CardStagger);
+        co_await WaitUntil(dealStart + CardStagger * (i + 1));
     }
     _busy = false;
     SetHint(_quickRevealActive() ? SwipeHint : TapHint);
@@ -368,6 +369,10 @@ Routine PackArea::SheetIntro(Variant sheet) {
         co_await Anim::Shake(*pack, 0.35f, 26.0f + 10.0f * static_cast<float>(k));
     }
     if (Node* n = label.Ref().Get()) n->Destroy();
+}
+
+Platform::WaitRealtime PackArea::WaitUntil(double time) const {
+    return WaitRealtime(std::max(0.0, time - GetScene().Clock().time));
 }
 
 // --- Reveal ---

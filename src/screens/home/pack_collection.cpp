@@ -9,6 +9,7 @@
 #include "app/game_events.h"
 #include "app/zimbry_app.h"
 #include "platform/scene/node.h"
+#include "platform/scene/scene.h"
 #include "screens/home/pack_area.h"
 #include "ui/anim.h"
 
@@ -17,7 +18,6 @@ namespace ZimbryCards::App {
 using Platform::Node;
 using Platform::NodeRef;
 using Platform::Routine;
-using Platform::WaitRealtime;
 
 namespace {
 
@@ -80,7 +80,7 @@ void PackArea::ResumeAutoCollect() {
 }
 
 Routine PackArea::AutoCollect() {
-    co_await WaitRealtime(AutoCollectDelay);
+    co_await Platform::WaitRealtime(AutoCollectDelay);
     _autoCollect = {};
     co_await Collect();
 }
@@ -101,11 +101,13 @@ Routine PackArea::Collect() {
             if (const auto local = content->Transform().LocalPointOf(*goal)) target = *local;
 
     const std::vector<NodeRef> cards = _cards;
-    for (const NodeRef& card : cards) {
-        if (card) StartRoutine(Fly(card, target, FlightDuration), card);
-        co_await WaitRealtime(FlightStagger);
+    const double start = GetScene().Clock().time;
+    for (size_t i = 0; i < cards.size(); ++i) {
+        if (cards[i]) StartRoutine(Fly(cards[i], target, FlightDuration), cards[i]);
+        co_await WaitUntil(start + FlightStagger * static_cast<double>(i + 1));
     }
-    co_await WaitRealtime(FlightDuration);
+    // The last flight lands within this time.
+    co_await WaitUntil(start + FlightStagger * static_cast<double>(cards.size()) + FlightDuration);
 
     GameEvents::RaiseCardsCollected(pack);
     // The bump runs on the application, not on the stage: a pack played right after must not
@@ -150,11 +152,13 @@ void PackArea::RevealAll() {
 }
 
 Routine PackArea::RevealAllRoutine(uint64_t generation) {
+    double next = GetScene().Clock().time;
     for (int i = 0; generation == _generation && i < static_cast<int>(_revealed.size()); ++i) {
         if (IsRevealed(i)) continue;
         Reveal(i);
         if (!IsRevealing()) co_return;
-        co_await WaitRealtime(RevealAllStagger);
+        next += RevealAllStagger;
+        co_await WaitUntil(next);
     }
 }
 
