@@ -152,6 +152,7 @@ void PackArea::BuildPack() {
 
     Node& title = Ui::Band(Ui::Node("Titre", inner), false, 56, 110, 10);
     Platform::Text& text = Ui::Label(title, "ZIMBRY", 92, palette.PackInk, TextAnchor::MiddleCenter, FontStyle::Bold);
+    text.SetWrap(false);  // one word on one line, even where the font runs wider than the band
     auto& shadow = text.GetNode().Add<Platform::Shadow>();
     shadow.SetEffectColor(Ui::Outline());
     shadow.SetEffectDistance({6, -6});
