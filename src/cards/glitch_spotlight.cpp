@@ -14,6 +14,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "ui/anim.h"
+#include "ui/palettes.h"
 #include "ui/ui.h"
 
 namespace ZimbryCards::App {
@@ -176,9 +177,11 @@ void GlitchSpotlight::Show(Node& overlayParent, const Core::CardDefinition& card
     view.ShowFace(card, variant, "");
     parts.card = view.GetNode().Ref();
 
-    BandLabel(screen, "Description", Description(card, variant), 38, Ui::Ink(), FontStyle::Normal, false, 190, 140,
-              60);
-    parts.hint = BandLabel(screen, "Consigne", "", 32, Ui::InkDim(), FontStyle::Normal, false, 90, 60, 0).GetNode().Ref();
+    // The screen is dark in both themes, so its texts take the dark theme's inks: the light theme's
+    // brown ink would vanish on it.
+    const Palette& ink = Palettes::Dark();
+    BandLabel(screen, "Description", Description(card, variant), 38, ink.Ink, FontStyle::Normal, false, 190, 140, 60);
+    parts.hint = BandLabel(screen, "Consigne", "", 32, ink.InkDim, FontStyle::Normal, false, 90, 60, 0).GetNode().Ref();
 
     GameEvents::RaiseGlitchRevealed(card, variant);
     ZimbryApp::Run(Sequence(parts, std::move(onClosed)), parts.screen);
