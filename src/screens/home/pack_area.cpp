@@ -344,6 +344,8 @@ Routine PackArea::Opening() {
     }
     _busy = false;
     SetHint(_quickRevealActive() ? SwipeHint : TapHint);
+    // A pack without cards has nothing to turn: it finishes at once rather than waiting forever.
+    if (n == 0) Finish();
 }
 
 Routine PackArea::SheetIntro(Variant sheet) {
