@@ -3,10 +3,9 @@
 #include <array>
 #include <cmath>
 
-#include "app/game_events.h"
-#include "app/zimbry_app.h"
 #include "cards/card_view.h"
 #include "cards/variant_fx.h"
+#include "events/game_events.h"
 #include "platform/scene/node.h"
 #include "platform/scene/scene.h"
 #include "platform/system/random.h"
@@ -15,6 +14,7 @@
 #include "platform/ui/text.h"
 #include "ui/anim.h"
 #include "ui/palettes.h"
+#include "ui/routine_host.h"
 #include "ui/ui.h"
 
 namespace ZimbryCards::App {
@@ -184,7 +184,9 @@ void GlitchSpotlight::Show(Node& overlayParent, const Core::CardDefinition& card
     parts.hint = BandLabel(screen, "Consigne", "", 32, ink.InkDim, FontStyle::Normal, false, 90, 60, 0).GetNode().Ref();
 
     GameEvents::RaiseGlitchRevealed(card, variant);
-    ZimbryApp::Run(Sequence(parts, std::move(onClosed)), parts.screen);
+    // On the application object above the canvas: a rebuild takes the nodes, and the routine, finding
+    // them gone, ends quietly.
+    RunLasting(overlayParent, Sequence(parts, std::move(onClosed)), parts.screen);
 }
 
 }  // namespace ZimbryCards::App

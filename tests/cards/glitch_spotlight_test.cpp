@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/game_events.h"
+#include "events/game_events.h"
 #include "cards/card_fixture.h"
 #include "platform/system/log.h"
 #include "platform/ui/canvas_group.h"

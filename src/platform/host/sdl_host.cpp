@@ -17,9 +17,11 @@ SdlHost::SdlHost(const std::string& title, int width, int height) {
     _start = SDL_GetPerformanceCounter();
     _frameStart = _start;
     GetScene().SetScreen(Screen());
+    SDL_AddEventWatch(&SdlHost::Watch, this);
 }
 
 SdlHost::~SdlHost() {
+    SDL_DelEventWatch(&SdlHost::Watch, this);
     GetScene().Clear();
     if (_window) SDL_DestroyWindow(_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
@@ -48,39 +50,45 @@ Vec2 SdlHost::ToScreen(float x, float y) const {
     return {x * sx, static_cast<float>(s.height) - y * sy};
 }
 
+// Runs on the thread that reports the event (on a phone, not the game's): the save on going to
+// the background is written before the phone pauses the game, and termination saves before the
+// process ends. Both wait for a running frame to end.
+int SdlHost::Watch(void* host, SDL_Event* event) {
+    auto* self = static_cast<SdlHost*>(host);
+    if (event->type == SDL_APP_WILLENTERBACKGROUND) self->SetPaused(true);
+    else if (event->type == SDL_APP_TERMINATING) self->Notify(HostEvent::Kind::Quit);
+    return 1;
+}
+
+void SdlHost::Notify(HostEvent::Kind kind, bool flag) {
+    HostEvent e;
+    e.kind = kind;
+    e.flag = flag;
+    DeliverNow(e);
+}
+
+void SdlHost::SetPaused(bool paused) {
+    std::lock_guard lock(FrameMutex());
+    if (paused == _paused) return;
+    _paused = paused;
+    Notify(HostEvent::Kind::Pause, paused);
+}
+
 void SdlHost::PollEvents(std::vector<HostEvent>& out) {
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
         HostEvent e;
         switch (ev.type) {
-            case SDL_QUIT:
+            case SDL_QUIT: Notify(HostEvent::Kind::Quit); break;
             case SDL_APP_TERMINATING:
-                e.kind = HostEvent::Kind::Quit;
-                out.push_back(e);
-                break;
-            case SDL_APP_WILLENTERBACKGROUND:
-            case SDL_APP_DIDENTERFOREGROUND:
-                e.kind = HostEvent::Kind::Pause;
-                e.flag = ev.type == SDL_APP_WILLENTERBACKGROUND;
-                if (e.flag != _paused) {
-                    _paused = e.flag;
-                    out.push_back(e);
-                }
-                break;
+            case SDL_APP_WILLENTERBACKGROUND: break;  // handled by the watch as they came
+            case SDL_APP_DIDENTERFOREGROUND: SetPaused(false); break;
             case SDL_WINDOWEVENT:
                 if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-                    e.kind = HostEvent::Kind::Focus;
-                    e.flag = ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
-                    out.push_back(e);
+                    Notify(HostEvent::Kind::Focus, ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
                 } else if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED || ev.window.event == SDL_WINDOWEVENT_RESTORED) {
                     // A minimised desktop window counts as sent to the background.
-                    const bool paused = ev.window.event == SDL_WINDOWEVENT_MINIMIZED;
-                    if (paused != _paused) {
-                        _paused = paused;
-                        e.kind = HostEvent::Kind::Pause;
-                        e.flag = paused;
-                        out.push_back(e);
-                    }
+                    SetPaused(ev.window.event == SDL_WINDOWEVENT_MINIMIZED);
                 } else if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     e.kind = HostEvent::Kind::Resize;
                     out.push_back(e);

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "app/game_events.h"
+#include "events/game_events.h"
 #include "cards/card_view.h"
 #include "platform/scene/node.h"
 #include "platform/scene/scene.h"
