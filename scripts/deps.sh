@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, when some are missing.
 #   scripts/deps.sh           the build, the game and the tests
+#   scripts/deps.sh libcxx    those of the clang + libc++ build instead (the phones' and browsers'
+#                             standard library), with GoogleTest's sources, since the packaged
+#                             GoogleTest is built against libstdc++
 #   scripts/deps.sh --bench   also a virtual X display and Mesa's software OpenGL, for bench/cold_start.sh
 # While another process holds the package manager's lock (an update running in the background),
 # it waits for it instead of failing.
 set -euo pipefail
 packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev libsdl2-dev libsdl2-ttf-dev
           libpng-dev fonts-noto-core fonts-lato fonts-dejavu-core)
-if [ "${1:-}" = "--bench" ]; then
+if [ "${1:-}" = libcxx ]; then
+  packages=(clang-14 libc++-14-dev libc++abi-14-dev googletest)
+elif [ "${1:-}" = "--bench" ]; then
   packages+=(xvfb xauth libgl1-mesa-dri)
 fi
 missing=()

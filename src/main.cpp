@@ -11,6 +11,7 @@
 #include <exception>
 #include <string>
 
+#include "app/services.h"
 #include "app/zimbry_app.h"
 #include "audio/placeholder_audio.h"
 #include "platform/audio/audio_system.h"
@@ -118,6 +119,7 @@ int RunWindow(const WindowRun& run) {
 int main(int argc, char** argv) {
     Platform::ShareOneHeap();
     try {
+        App::ConnectServices();
         Platform::HeadlessRunOptions options;
         if (Platform::ParseScriptArguments(argc, argv, options)) {
             const int safeTop = IntArgument(argc, argv, "--safe-top", 0);
