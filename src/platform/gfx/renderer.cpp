@@ -248,7 +248,11 @@ size_t Renderer::DrawBackdrop(const DrawList& list) {
         double area = 0;
         for (size_t b = 0; b < stable; ++b) area += CoveredArea(list, list.Batches()[b]);
         if (area < BackdropScreens * w * h) return 0;
-        _backdrop = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+        // In the window's own format the copy needs no conversion.
+        Uint32 format = SDL_GetWindowPixelFormat(_window);
+        if (format == SDL_PIXELFORMAT_UNKNOWN) format = SDL_PIXELFORMAT_RGBA32;
+        _backdrop = SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!_backdrop) _backdrop = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
         if (!_backdrop || SDL_SetRenderTarget(_renderer, _backdrop) != 0) {
             ReleaseBackdrop();
             return 0;
