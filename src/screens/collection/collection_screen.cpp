@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/game_session.h"
+#include "core/base/format.h"
 #include "cards/card_view.h"
 #include "platform/input/button.h"
 #include "platform/layout/aspect_ratio_fitter.h"

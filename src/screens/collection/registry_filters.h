@@ -11,12 +11,12 @@
 namespace ZimbryCards::App {
 
 struct RegistryFilters {
-    std::optional<std::string> family;
-    std::optional<Core::Rarity> rarity;
+    std::optional<std::string> family{};
+    std::optional<Core::Rarity> rarity{};
     // One base variant.
-    std::optional<Core::Variant> variant;
+    std::optional<Core::Variant> variant{};
     // true: shiny looks, false: normal looks.
-    std::optional<bool> shiny;
+    std::optional<bool> shiny{};
 
     // Any of the four is set.
     bool Filtering() const;
