@@ -35,9 +35,11 @@ int CardSheetView::TotalCopies(const Core::Collection& collection, const std::st
 }
 
 std::string CardSheetView::Info(const Core::CardDefinition& card, int totalCopies, const CardLook& look) {
-    std::string text = "<b>" + card.Name() + "</b>\n" + Ui::RarityName(card.Rarity()) + " · " + card.Family();
-    if (!card.Description().empty()) text += "\n<i>" + card.Description() + "</i>";
-    text += "\n" + Format("{0} exemplaire{1} en tout · apparence {2} : ×{3}", totalCopies, totalCopies >= 2 ? "s" : "",
+    std::string text = "<b>";
+    text.append(card.Name()).append("</b>\n").append(Ui::RarityName(card.Rarity())).append(" · ").append(card.Family());
+    if (!card.Description().empty()) text.append("\n<i>").append(card.Description()).append("</i>");
+    text += '\n';
+    text += Format("{0} exemplaire{1} en tout · apparence {2} : ×{3}", totalCopies, totalCopies >= 2 ? "s" : "",
                           Core::ToLowerInvariant(Ui::Describe(look.Variant())), look.Copies());
     return text;
 }

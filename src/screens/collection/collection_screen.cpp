@@ -366,6 +366,9 @@ void CollectionScreen::OpenDetail(const std::string& cardId, std::optional<Varia
     Platform::Text& info = Ui::Label(infos, "", 40, Ui::Ink(), TextAnchor::MiddleCenter, FontStyle::Normal);
     info.SetRichText(true);
     info.SetLineSpacing(1.15f);
+    // A long description would spill over the card and the tabs: the lines shrink to their box.
+    info.SetBestFit(true);
+    info.SetBestFitRange(24, 40);
     _detailInfo = info.GetNode().Ref();
 
     Platform::Text& looks = Ui::Label(panel, "Apparences", 36, Ui::Accent(), TextAnchor::MiddleLeft, FontStyle::Bold);

@@ -1,8 +1,8 @@
 #pragma once
 // A grid of fixed-size cells with a fixed column count, aligned upper centre, whose cells exist
 // only near the viewport of the scroll view above it. To layout it reports the size of every
-// cell; while layout places it, it builds the cells of the rows in view and one row either side,
-// and destroys the cells more than two rows out of view. Cells are placed exactly where a full
+// cell; while layout places it, it builds the cells of the rows in view (in time for the frame's
+// drawing and the next frame's taps) and destroys the cells more than one row out of view. Cells are placed exactly where a full
 // grid of the same count would put them. Without a scroll view above it, every cell is built.
 //
 //   auto& grid = node.Add<LazyGrid>();
@@ -23,9 +23,9 @@ public:
     // Builds cell index under the grid and returns its node.
     using CellFactory = std::function<Platform::Node&(Platform::Node& grid, int index)>;
 
-    // Rows built beyond those in view, and rows past which built cells are destroyed.
-    static constexpr int BuildMargin = 1;
-    static constexpr int KeepMargin = 2;
+    // Rows built beyond those in view, and rows out of view past which built cells are destroyed.
+    static constexpr int BuildMargin = 0;
+    static constexpr int KeepMargin = 1;
 
     LazyGrid();
 

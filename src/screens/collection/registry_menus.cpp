@@ -14,18 +14,17 @@ namespace {
 
 constexpr const char* All = "Toutes";
 
-// "Toutes", then one choice per value, the current one primary.
-template <class T, class Values, class Name, class Set>
-std::vector<FilterChoice> Menu(const std::optional<T>& current, const RegistryFilters& filters, const Values& values,
-                               Name name, Set set) {
+// "Toutes", then one choice per value, the current one primary; each leaves the other filters.
+template <class T, class Values, class Name>
+std::vector<FilterChoice> Menu(const RegistryFilters& filters, std::optional<T> RegistryFilters::*filter,
+                               const Values& values, Name name) {
+    const std::optional<T>& current = filters.*filter;
     std::vector<FilterChoice> choices;
-    RegistryFilters cleared = filters;
-    set(cleared, std::optional<T>());
-    choices.push_back({All, !current.has_value(), cleared});
+    choices.push_back({All, !current.has_value(), filters});
+    (choices.back().result.*filter).reset();
     for (const auto& value : values) {
-        RegistryFilters chosen = filters;
-        set(chosen, std::optional<T>(value));
-        choices.push_back({name(value), current == value, chosen});
+        choices.push_back({name(value), current == value, filters});
+        (choices.back().result.*filter).emplace(value);
     }
     return choices;
 }
@@ -59,18 +58,13 @@ std::vector<FilterChoice> RegistryMenus::Choices(RegistryFilterKind kind, const 
                                                  const RegistryFilters& filters, int secretsFound) {
     switch (kind) {
         case RegistryFilterKind::Family:
-            return Menu(
-                filters.family, filters, catalog.Families(), [](const std::string& f) { return f; },
-                [](RegistryFilters& r, std::optional<std::string> v) { r.family = std::move(v); });
+            return Menu(filters, &RegistryFilters::family, catalog.Families(), [](const std::string& f) { return f; });
         case RegistryFilterKind::Rarity:
-            return Menu(
-                filters.rarity, filters, Core::AllRarities, [](Core::Rarity r) { return Ui::RarityName(r); },
-                [](RegistryFilters& r, std::optional<Core::Rarity> v) { r.rarity = v; });
+            return Menu(filters, &RegistryFilters::rarity, Core::AllRarities,
+                        [](Core::Rarity r) { return Ui::RarityName(r); });
         case RegistryFilterKind::Color:
-            return Menu(
-                filters.shiny, filters, std::array<bool, 2>{false, true},
-                [](bool shiny) -> std::string { return shiny ? "Shiny" : "Couleurs normales"; },
-                [](RegistryFilters& r, std::optional<bool> v) { r.shiny = v; });
+            return Menu(filters, &RegistryFilters::shiny, std::array<bool, 2>{false, true},
+                        [](bool shiny) -> std::string { return shiny ? "Shiny" : "Couleurs normales"; });
         case RegistryFilterKind::Variant: {
             std::vector<Variant> offered;
             for (Variant badge : Variants::Badges) {
@@ -78,9 +72,7 @@ std::vector<FilterChoice> RegistryMenus::Choices(RegistryFilterKind kind, const 
                 if (Variants::IsSecret(badge) && secretsFound <= 0) continue;
                 offered.push_back(badge);
             }
-            return Menu(
-                filters.variant, filters, offered, [](Variant v) { return Ui::VariantName(v); },
-                [](RegistryFilters& r, std::optional<Variant> v) { r.variant = v; });
+            return Menu(filters, &RegistryFilters::variant, offered, [](Variant v) { return Ui::VariantName(v); });
         }
     }
     return {};

@@ -94,8 +94,12 @@ TEST_F(CollectionScreenTest, TheListShowsTheHeaderUnsetFiltersAndEveryRowInOrder
     EXPECT_EQ(CardTitle(*alpha[2]), "???");
     EXPECT_EQ(CardSubtitle(*alpha[2]), "n° a3");
     EXPECT_EQ(alpha[2]->Get<Platform::Button>(), nullptr);
-    EXPECT_EQ(CardTag(Tile(screen, "Gamma", 0)), "");
     EXPECT_EQ(CardTag(Tile(screen, "Beta", 0)), "+3 variantes");
+    // Below the screen's edge the last family's tile is built once scrolled to.
+    EXPECT_EQ(Cells(screen, "Gamma").size(), 0u);
+    host.Wheel({540, 960}, {0, -20});
+    Wait(1);
+    EXPECT_EQ(CardTag(Tile(screen, "Gamma", 0)), "");
 }
 
 TEST_F(CollectionScreenTest, EachFilterChoiceRelabelsItsButtonAndRebuildsTheList) {

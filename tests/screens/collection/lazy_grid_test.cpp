@@ -68,34 +68,40 @@ TEST_F(LazyGridTest, OnlyTheRowsNearTheViewportAreBuilt) {
     LazyGrid& grid = AddLazy(list, 400, &built);
     host.Step(1.0 / 60);
     EXPECT_NEAR(list.Transform().Size().y, 10 + 100 * 328 - 20 + 80, 0.01);
-    // Rows 0 to 5 overlap the viewport (the list's top padding is 10), row 6 is the margin.
-    EXPECT_EQ(grid.BuiltCount(), 7 * 4);
-    EXPECT_EQ(built, 28);
-    EXPECT_NE(grid.Cell(27), nullptr);
-    EXPECT_EQ(grid.Cell(28), nullptr);
+    // Rows 0 to 5 overlap the viewport (the list's top padding is 10).
+    EXPECT_EQ(grid.BuiltCount(), 6 * 4);
+    EXPECT_EQ(built, 24);
+    EXPECT_NE(grid.Cell(23), nullptr);
+    EXPECT_EQ(grid.Cell(24), nullptr);
     host.Step(1.0 / 60);
-    EXPECT_EQ(built, 28);
+    EXPECT_EQ(built, 24);
 
-    // Scrolled so that row 50's top is at the viewport's top: rows 49 to 56 are built.
+    // Scrolled so that row 50's top is at the viewport's top: rows 50 to 55 are built.
     list.Transform().SetAnchoredPosition({0, 10 + 50 * 328});
     host.Step(1.0 / 60);
     EXPECT_EQ(grid.Cell(0), nullptr);
-    EXPECT_EQ(grid.Cell(48 * 4 + 3), nullptr);
-    EXPECT_NE(grid.Cell(49 * 4), nullptr);
-    EXPECT_NE(grid.Cell(56 * 4 + 3), nullptr);
-    EXPECT_EQ(grid.Cell(57 * 4), nullptr);
-    EXPECT_EQ(grid.BuiltCount(), 8 * 4);
+    EXPECT_EQ(grid.Cell(49 * 4 + 3), nullptr);
+    EXPECT_NE(grid.Cell(50 * 4), nullptr);
+    EXPECT_NE(grid.Cell(55 * 4 + 3), nullptr);
+    EXPECT_EQ(grid.Cell(56 * 4), nullptr);
+    EXPECT_EQ(grid.BuiltCount(), 6 * 4);
     // Row 50 drawn at the viewport's top edge, in its column.
     const Node& cell = *grid.Cell(50 * 4 + 1);
     EXPECT_NEAR(WorldRect(cell).y + WorldRect(cell).height, 1920, 0.5);
     EXPECT_NEAR(WorldRect(cell).x, 40 + 30 + 240, 0.5);
 
-    // 400 units further: rows 51 to 57 in view; row 49 is kept, rows 57 and 58 are new.
+    // 400 units further: rows 51 to 57 in view; row 50, one row out, is kept, rows 56 and 57 are
+    // new; and back again, only row 57 is destroyed and nothing is built.
     const int before = built;
     list.Transform().SetAnchoredPosition({0, 10 + 50 * 328 + 400});
     host.Step(1.0 / 60);
-    EXPECT_NE(grid.Cell(49 * 4), nullptr);
+    EXPECT_NE(grid.Cell(50 * 4), nullptr);
     EXPECT_EQ(built, before + 8);
+    list.Transform().SetAnchoredPosition({0, 10 + 50 * 328});
+    host.Step(1.0 / 60);
+    EXPECT_EQ(built, before + 8);
+    EXPECT_NE(grid.Cell(56 * 4), nullptr);
+    EXPECT_EQ(grid.Cell(57 * 4), nullptr);
 }
 
 TEST_F(LazyGridTest, ANewContentForgetsTheOldCells) {
