@@ -12,6 +12,7 @@
 #include "platform/system/log.h"
 #include "platform/ui/image.h"
 #include "screens/collection/registry_rows.h"
+#include "screens/home/pack_area.h"
 #include "screens/collection/collection_fixture.h"
 #include "ui/popup.h"
 
@@ -390,6 +391,46 @@ TEST_F(CollectionScreenTest, ACardAloneZoomsInOverAVeilAndItsCloseCallbackRunsOn
     EXPECT_EQ(Screen(), nullptr);
     Wait(0.5);
     EXPECT_EQ(resumed, 1);
+}
+
+TEST_F(CollectionScreenTest, ATapOnARevealedCardHoldsThePackStageUntilTheSheetHasClosed) {
+    // Wired as the home screen wires its stage: the tap opens the card alone, closing resumes.
+    Node& centre = Ui::Stretch(Ui::Node("Centre", *column), 30, 600, 30, 500);
+    PackArea& stage = PackArea::Create(centre);
+    const NodeRef stageNode = stage.NodeHandle();
+    stage.CardTapped.Subscribe([&](const Core::PulledCard& pull) {
+        CollectionScreen::OpenCard(*column, *overlay, Session(), pull.Card().Id(), pull.Variant(), [stageNode] {
+            if (Node* n = stageNode.Get()) n->Get<PackArea>()->ResumeAutoCollect();
+        });
+    });
+    const Core::CardCatalog& catalog = Session().Game().Catalog();
+    stage.Play(Core::PackResult({Core::PulledCard(catalog.Get("a1"), Variant::Foil, false, false, Variant::Normal, false),
+                                 Core::PulledCard(catalog.Get("b2"), Variant::Normal, true, true, Variant::Normal, false)},
+                                false, {}, std::nullopt, std::nullopt, 0));
+    Wait(1.5);
+    for (int i = 0; i < stage.CardCount(); ++i) stage.Reveal(i);
+    Wait(1.5);
+    ASSERT_TRUE(stage.IsShowingCards());
+    ASSERT_TRUE(stage.IsAutoCollectPending());
+
+    Tap(stage.Card(0)->GetNode());
+    CollectionScreen* sheet = Screen();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->CardOnly());
+    EXPECT_EQ(sheet->SelectedLook()->Variant(), Variant::Foil);
+    EXPECT_FALSE(stage.IsAutoCollectPending());
+    // Long after the stage's own delay the cards are still on show.
+    Wait(5);
+    EXPECT_TRUE(stage.IsShowingCards());
+
+    TapAt({540, 30});
+    Wait(0.05);
+    EXPECT_FALSE(stage.IsAutoCollectPending());
+    Wait(0.2);
+    EXPECT_FALSE(CollectionScreen::IsOpen());
+    EXPECT_TRUE(stage.IsAutoCollectPending());
+    Wait(3.5);
+    EXPECT_TRUE(stage.IsIdle());
 }
 
 TEST_F(CollectionScreenTest, TheCloseCrossOfACardAloneClosesTheWholeScreenOnce) {
