@@ -267,10 +267,10 @@ void CollectionScreen::FillList() {
     Node* list = _list.Get();
     if (!list) return;
     DestroyChildren(*list);
-    for (const RegistryRow& row : RegistryView::Rows(_session.Game(), _session.Player(), _filters)) AddRow(*list, row);
+    for (RegistryRow& row : RegistryView::Rows(_session.Game(), _session.Player(), _filters)) AddRow(*list, row);
 }
 
-void CollectionScreen::AddRow(Node& list, const RegistryRow& row) {
+void CollectionScreen::AddRow(Node& list, RegistryRow& row) {
     switch (row.kind) {
         case RegistryRow::Kind::Section: ScreenParts::Section(list, row.text); break;
         case RegistryRow::Kind::Showcase: BuildShowcase(list); break;
@@ -287,7 +287,7 @@ void CollectionScreen::BuildShowcase(Node& list) {
     Node& row = Ui::Node("Vitrine", list);
     row.Add<Platform::LayoutElement>().SetPreferredHeight(ShowcaseTileSize.y + 10);
     const std::vector<ShowcasePlace> places = RegistryView::Showcase(_session.Game(), _session.Player());
-    const float middle = static_cast<float>(places.size() - 1) / 2;
+    const float middle = (static_cast<float>(places.size()) - 1) / 2;
     for (size_t k = 0; k < places.size(); ++k) {
         const ShowcasePlace& place = places[k];
         CardView& card = CardView::Create(row, ShowcaseTileSize);
@@ -302,9 +302,9 @@ void CollectionScreen::BuildShowcase(Node& list) {
     }
 }
 
-void CollectionScreen::BuildGrid(Node& list, const RegistryRow& row) {
+void CollectionScreen::BuildGrid(Node& list, RegistryRow& row) {
     Node& node = Ui::Node(row.text, list);
-    auto cards = std::make_shared<const std::vector<const Core::CardDefinition*>>(row.cards);
+    auto cards = std::make_shared<const std::vector<const Core::CardDefinition*>>(std::move(row.cards));
     const RegistryFilters filters = _filters;
     node.Add<LazyGrid>().Setup(static_cast<int>(cards->size()), TileSize, {20, 20}, Columns,
                                [this, cards, filters](Node& grid, int i) -> Node& {
