@@ -27,13 +27,16 @@ void Component::RefreshLive() {
 }
 
 void Component::Destroy() {
-    if (_destroyed) return;
+    // On a dying node it goes with the node; queued apart, it would be read after the node is freed.
+    if (_destroyed || _node->IsDestroyed()) return;
     _destroyed = true;
     GetScene()._destroyedComponents.push_back(this);
     GetScene().Routines().StopAll(this);
 }
 
 RoutineHandle Component::StartRoutine(Routine routine, NodeRef guard) {
+    // A dying component would be freed under its routine: refused (its first segment has run).
+    if (_destroyed || _node->IsDestroyed()) return {};
     return GetScene().Routines().Start(std::move(routine), this, guard);
 }
 

@@ -37,14 +37,16 @@ public:
     // Enabled, on a node active in the hierarchy, and not destroyed.
     bool IsActiveAndEnabled() const;
     bool IsDestroyed() const { return _destroyed; }
-    // Removes this component at the end of the frame; it stops updating at once.
+    // Removes this component at the end of the frame; it stops updating at once. Nothing to do
+    // when its node is already destroyed: it goes with the node.
     void Destroy();
 
     // Another component of the same node.
     template <class T> T* Get() const;
 
     // Starts a routine owned by this component (stopped when it is destroyed). With a guard,
-    // the routine also stops when that node is destroyed.
+    // the routine also stops when that node is destroyed. Refused (a handle that is not running)
+    // once the component or its node is destroyed.
     RoutineHandle StartRoutine(Routine routine, NodeRef guard = {});
     void StopRoutine(RoutineHandle handle);
     void StopAllRoutines();

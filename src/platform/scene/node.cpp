@@ -114,7 +114,9 @@ void Node::SetLocalRotation(float degrees) {
 }
 
 Component& Node::Attach(std::unique_ptr<Component> owned) {
-    if (_destroyed) throw Core::InvalidOperationError("composant ajouté à un nœud détruit");
+    // A dying node still takes components (they are never enabled and go at the sweep), until
+    // the sweep has run its hooks.
+    if (_swept) throw Core::InvalidOperationError("composant ajouté à un nœud détruit");
     Graphic* graphic = owned->AsGraphic();
     if (graphic && _graphic) throw Core::InvalidOperationError("un nœud porte au plus un graphique");
     Component& c = *owned;

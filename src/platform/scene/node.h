@@ -98,6 +98,7 @@ private:
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
     bool _destroyed = false;
+    bool _swept = false;  // the sweep has run its hooks
 };
 
 template <class T, class... Args> T& Node::Add(Args&&... args) {

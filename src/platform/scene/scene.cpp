@@ -42,7 +42,10 @@ Node* Scene::Resolve(uint32_t index, uint32_t generation) const {
 }
 
 Node& Scene::CreateNode(std::string name, Node* parent) {
-    if (parent && parent->_destroyed) parent = nullptr;
+    // Under a dying parent the node is born dying: it goes with the parent at the sweep instead
+    // of becoming a stray root that nobody draws nor destroys.
+    const bool stillborn = parent && parent->_destroyed;
+    if (stillborn) parent = nullptr;
     uint32_t index;
     if (!_freeSlots.empty()) {
         index = _freeSlots.back();
@@ -54,6 +57,12 @@ Node& Scene::CreateNode(std::string name, Node* parent) {
     Slot& slot = _slots[index];
     slot.node.reset(new Node(*this, std::move(name), index, slot.generation));
     Node* node = slot.node.get();
+    if (stillborn) {
+        node->_destroyed = true;
+        node->_activeInHierarchy = false;
+        _destroyedRoots.push_back(node);
+        return *node;
+    }
     node->_parent = parent;
     (parent ? parent->_children : _roots).push_back(node);
     node->_activeInHierarchy = parent ? parent->_activeInHierarchy : true;
@@ -80,11 +89,14 @@ void Scene::Destroy(Node& node) {
 
 void Scene::Free(Node& node) {
     // Children first is not needed by any hook; parents go first, like the marking.
+    node._swept = true;
     for (size_t i = 0; i < node._components.size(); ++i) {
         Component& c = *node._components[i];
         Guarded("OnDisable", [&] { c.RefreshLive(); });
         c._destroyed = true;
         Guarded("OnDestroy", [&] { c.OnDestroy(); });
+        // Whatever the hooks started goes too: nothing may resume on freed memory.
+        _routines.StopAll(&c);
     }
     for (size_t i = 0; i < node._children.size(); ++i) Free(*node._children[i]);
 }
@@ -100,6 +112,7 @@ void Scene::Sweep() {
             if (c->_node->_destroyed) continue;  // freed with its node below
             Guarded("OnDisable", [&] { c->RefreshLive(); });
             Guarded("OnDestroy", [&] { c->OnDestroy(); });
+            _routines.StopAll(c);
         }
         std::vector<Node*> roots;
         roots.swap(_destroyedRoots);

@@ -26,7 +26,8 @@ public:
     // Destroys every node, running their disable and destroy hooks.
     ~Scene();
 
-    // A new active node, last child of parent (or the last root when parent is null).
+    // A new active node, last child of parent (or the last root when parent is null). Under a
+    // destroyed parent it is born destroyed and freed with it.
     Node& CreateNode(std::string name, Node* parent = nullptr);
     // Marks the subtree destroyed at once (it leaves the tree, its routines stop);
     // hooks run and memory is freed by Sweep. Safe from inside the node's own handlers.
