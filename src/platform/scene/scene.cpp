@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/system/log.h"
+#include "platform/system/time.h"
 
 namespace ZimbryCards::Platform {
 
@@ -183,10 +184,7 @@ void Scene::BroadcastQuit() {
     ForEachLiveComponent([](Component& c) { c.OnApplicationQuit(); });
 }
 
-void Scene::SetClock(const FrameClock& clock) {
-    _clock = clock;
-    _routines.SetNow(clock.frame, clock.time);
-}
+FrameClock Scene::Clock() const { return {Time::SinceLaunch(), Time::FrameDelta(), Time::FrameCount()}; }
 
 void Scene::RegisterCanvasRoot(Node& node) {
     NodeRef ref(&node);

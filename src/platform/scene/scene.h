@@ -53,8 +53,8 @@ public:
     void ForEachLiveComponent(const std::function<void(Component&)>& f);
 
     RoutineScheduler& Routines() { return _routines; }
-    const FrameClock& Clock() const { return _clock; }
-    void SetClock(const FrameClock& clock);
+    // The frame clock (Time's, the one every part of the game reads).
+    FrameClock Clock() const;
     // The screen of the current frame (set by the host).
     const ScreenInfo& Screen() const { return _screen; }
     void SetScreen(const ScreenInfo& screen) { _screen = screen; }
@@ -94,7 +94,6 @@ private:
     std::vector<Component*> _destroyedComponents;
     std::vector<NodeRef> _canvasRoots;
     RoutineScheduler _routines;
-    FrameClock _clock;
     ScreenInfo _screen;
     IPointerDispatcher* _pointerDispatcher = nullptr;
     uint64_t _transformVersion = 1;
