@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/gfx/sprite.h"
@@ -359,6 +360,51 @@ TEST_F(DrawTest, TextDrawsInsideItsRect) {
     EXPECT_GT(text.PreferredHeight(), 2.5f * oneLine);
     n.SetLocalScale({0.5f, 0.5f, 1});
     EXPECT_FLOAT_EQ(text.PreferredWidth(), PreferredTextWidth(text.GetText(), text.Settings())) << "own scale ignored";
+}
+
+// The glyph quads of a text drawn at an on-screen scale (pixels per canvas unit).
+std::vector<MeshQuad> GlyphsAt(Text& text, float scale) {
+    Mesh mesh;
+    text.PopulateMesh(mesh, text.GetNode().Transform().LocalRect(), scale);
+    return mesh.quads;
+}
+
+bool SameQuads(const std::vector<MeshQuad>& a, const std::vector<MeshQuad>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        for (int k = 0; k < 4; ++k)
+            if (!(a[i].p[k] == b[i].p[k]) || !(a[i].uv[k] == b[i].uv[k]) || a[i].texture != b[i].texture) return false;
+    return true;
+}
+
+// A press (0.95) or a pop-in (0.85 to 1) changes only the drawn scale: the lines stay as laid out
+// at the canvas scale, and the glyphs come from the same one or two face sizes all the way.
+TEST_F(DrawTest, TextKeepsItsLayoutAndFacesUnderATransientScale) {
+    Node& n = scene().CreateNode("Texte", canvas);
+    n.Transform().SetSizeDelta({180, 100});
+    auto& text = n.Add<Text>();
+    text.SetText("Une ligne qui passe à la ligne, ou pas, selon la taille");
+    text.SetFontSize(23);
+    host.Step(1.0 / 60);  // the canvas scale is 1 from the first frame on
+    const std::vector<MeshQuad> still = GlyphsAt(text, 1.0f);
+    ASSERT_FALSE(still.empty());
+    EXPECT_TRUE(SameQuads(GlyphsAt(text, 0.95f), still)) << "a press draws the same glyphs, scaled";
+
+    std::vector<std::vector<MeshQuad>> distinct;
+    for (int frame = 0; frame <= 15; ++frame) {
+        const auto quads = GlyphsAt(text, 0.85f + 0.01f * frame);
+        EXPECT_EQ(quads.size(), still.size());
+        if (std::none_of(distinct.begin(), distinct.end(), [&](const auto& d) { return SameQuads(d, quads); }))
+            distinct.push_back(quads);
+    }
+    EXPECT_LE(distinct.size(), 2u) << "one face size per frame of the pop-in";
+    EXPECT_EQ(text.CurrentLayout().lineCount, LayoutText(text.GetText(), text.Settings(), {180, 100}).lineCount);
+
+    // A lasting zoom is rasterised finer, still from the lines laid out at the canvas scale.
+    const std::vector<MeshQuad> zoomed = GlyphsAt(text, 3.0f);
+    ASSERT_EQ(zoomed.size(), still.size());
+    EXPECT_NE(zoomed[0].texture, still[0].texture);
+    for (size_t i = 0; i < still.size(); ++i) EXPECT_NEAR(zoomed[i].p[0].x, still[i].p[0].x, 1.5f);
 }
 
 }  // namespace

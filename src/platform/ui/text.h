@@ -1,7 +1,9 @@
 #pragma once
-// A text label: UTF-8 text laid out in the node's rect with our text layout, glyphs rasterised
-// at the on-screen pixel size. Reports its preferred width (longest line, unwrapped) and height
-// (wrapped at the current width) to layout.
+// A text label: UTF-8 text laid out in the node's rect with our text layout. Lines are laid out
+// at the canvas scale, so a node's own scale (a press, a pop-in) never moves them; the glyphs are
+// rasterised near the on-screen pixel size, in quarter-octave steps, so an animated scale uses one
+// or two face sizes rather than one a frame. Reports its preferred width (longest line, unwrapped)
+// and height (wrapped at the current width) to layout.
 
 #include <string>
 
@@ -44,15 +46,18 @@ public:
     }
     const TextSettings& Settings() const { return _settings; }
 
-    // The layout of the last draw (or a fresh one at the canvas scale): size used, lines, extent.
+    // The layout at the canvas scale, with the pictures of the last draw: size used, lines, extent.
     const TextLayout& CurrentLayout();
+    // The scale glyphs are rasterised at for a text laid out at layoutScale and drawn at drawnScale:
+    // layoutScale itself within an eighth of an octave, else the nearest quarter-octave step.
+    static float RasterScale(float layoutScale, float drawnScale);
 
     void PopulateMesh(Mesh& mesh, const Rect& rect, float pixelsPerUnit) override;
     float PreferredWidth() const override;
     float PreferredHeight() const override;
 
 private:
-    const TextLayout& LayoutFor(Vec2 size, float pixelsPerUnit);
+    const TextLayout& LayoutFor(Vec2 size, float layoutScale, float rasterScale);
 
     std::string _text;
     TextSettings _settings;
@@ -61,6 +66,7 @@ private:
     TextSettings _laidSettings;
     Vec2 _laidSize{-1, -1};
     float _laidScale = -1;
+    float _laidRaster = -1;
     TextLayout _layout;
     mutable std::string _prefText;
     mutable TextSettings _prefSettings;
