@@ -235,4 +235,31 @@ TEST(Scene, AChildOfADyingParentIsBornDying) {
     EXPECT_TRUE(scene.Roots().empty());
 }
 
+// Only components with a per-frame hook are visited each frame; one inherited from a base counts.
+TEST(Scene, PerFrameHooksInheritedFromABaseStillRun) {
+    struct Ticking : Component {
+        std::vector<std::string>* log = nullptr;
+        void Update() override { log->push_back("update"); }
+    };
+    struct Named : Ticking {};
+    struct Late : Component {
+        std::vector<std::string>* log = nullptr;
+        void LateUpdate() override { log->push_back("late"); }
+    };
+    struct Quiet : Component {};
+    std::vector<std::string> log;
+    Scene scene;
+    Node& n = scene.CreateNode("N");
+    n.Add<Quiet>();
+    n.Add<Named>().log = &log;
+    n.Add<Late>().log = &log;
+    scene.RunUpdate();
+    scene.RunLateUpdate();
+    EXPECT_EQ(log, (std::vector<std::string>{"update", "late"}));
+    n.Get<Named>()->Destroy();
+    scene.Sweep();
+    scene.RunUpdate();
+    EXPECT_EQ(log.size(), 2u);
+}
+
 }  // namespace

@@ -10,9 +10,15 @@ namespace ZimbryCards::Platform {
 class LinearLayoutGroup : public LayoutGroup {
 public:
     float Spacing() const { return _spacing; }
-    void SetSpacing(float s) { _spacing = s; }
-    void SetChildControlSize(bool width, bool height) { _controlWidth = width; _controlHeight = height; }
-    void SetChildForceExpand(bool width, bool height) { _expandWidth = width; _expandHeight = height; }
+    void SetSpacing(float s) { Set(_spacing, s); }
+    void SetChildControlSize(bool width, bool height) {
+        Set(_controlWidth, width);
+        Set(_controlHeight, height);
+    }
+    void SetChildForceExpand(bool width, bool height) {
+        Set(_expandWidth, width);
+        Set(_expandHeight, height);
+    }
     bool ChildControlWidth() const { return _controlWidth; }
     bool ChildControlHeight() const { return _controlHeight; }
     bool ChildForceExpandWidth() const { return _expandWidth; }

@@ -20,6 +20,7 @@ class ILayoutElement;
 class ILayoutController;
 class ILayoutIgnorer;
 class IPointerHandler;
+class DrawModifier;
 
 class Component {
 public:
@@ -68,6 +69,14 @@ public:
     virtual ILayoutController* AsLayoutController() { return nullptr; }
     virtual ILayoutIgnorer* AsLayoutIgnorer() { return nullptr; }
     virtual IPointerHandler* AsPointerHandler() { return nullptr; }
+    virtual DrawModifier* AsDrawModifier() { return nullptr; }
+
+protected:
+    // For setters of what the component reports to layout (see Node::SetLayoutDirty).
+    void SetLayoutDirty() const;
+    // For setters of what the component draws over (see Node::SetDrawBoundsDirty).
+    void SetDrawBoundsDirty() const;
+    bool HasLayoutRole() { return AsLayoutElement() || AsLayoutController() || AsLayoutIgnorer(); }
 
 private:
     friend class Node;

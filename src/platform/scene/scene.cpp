@@ -69,7 +69,18 @@ Node& Scene::CreateNode(std::string name, Node* parent) {
     node->_activeInHierarchy = parent ? parent->_activeInHierarchy : true;
     ++_liveNodes;
     BumpTransformVersion();
+    node->SetLayoutDirty();
+    if (parent) {
+        parent->SetLayoutDirty();
+        parent->SetDrawBoundsDirty();
+    }
     return *node;
+}
+
+void Scene::RegisterComponent(Component& c, bool update, bool lateUpdate) {
+    _ordered.push_back(&c);
+    if (update) _updaters.push_back(&c);
+    if (lateUpdate) _lateUpdaters.push_back(&c);
 }
 
 void Scene::MarkDestroyed(Node& node) {
@@ -81,6 +92,10 @@ void Scene::MarkDestroyed(Node& node) {
 
 void Scene::Destroy(Node& node) {
     if (node._destroyed) return;
+    if (Node* parent = node._parent) {
+        parent->SetLayoutDirty();
+        parent->SetDrawBoundsDirty();
+    }
     node.DetachFromParent();
     MarkDestroyed(node);
     _destroyedRoots.push_back(&node);
@@ -121,7 +136,8 @@ void Scene::Sweep() {
 
         // Nothing below refers to the dead anymore: drop them from the ordered list, then free.
         auto dead = [](Component* c) { return c->_destroyed; };
-        _ordered.erase(std::remove_if(_ordered.begin(), _ordered.end(), dead), _ordered.end());
+        for (auto* list : {&_ordered, &_updaters, &_lateUpdaters})
+            list->erase(std::remove_if(list->begin(), list->end(), dead), list->end());
         for (Component* c : comps) {
             if (c->_node->_destroyed) continue;
             auto& list = c->_node->_components;
@@ -142,6 +158,10 @@ void Scene::Sweep() {
     _canvasRoots.erase(std::remove_if(_canvasRoots.begin(), _canvasRoots.end(),
                                       [](const NodeRef& r) { return !r.Get(); }),
                        _canvasRoots.end());
+    // Without a layout pass the marks pile up: forget those of freed nodes now and then.
+    if (_layoutDirty.size() > 2 * _liveNodes + 64)
+        _layoutDirty.erase(std::remove_if(_layoutDirty.begin(), _layoutDirty.end(), [](const NodeRef& r) { return !r.Get(); }),
+                           _layoutDirty.end());
     _sweeping = false;
 }
 
@@ -155,15 +175,15 @@ void Scene::Clear() {
 }
 
 void Scene::RunUpdate() {
-    const size_t n = _ordered.size();
+    const size_t n = _updaters.size();
     for (size_t i = 0; i < n; ++i)
-        if (_ordered[i]->IsActiveAndEnabled()) Guarded("Update", [&] { _ordered[i]->Update(); });
+        if (_updaters[i]->IsActiveAndEnabled()) Guarded("Update", [&] { _updaters[i]->Update(); });
 }
 
 void Scene::RunLateUpdate() {
-    const size_t n = _ordered.size();
+    const size_t n = _lateUpdaters.size();
     for (size_t i = 0; i < n; ++i)
-        if (_ordered[i]->IsActiveAndEnabled()) Guarded("LateUpdate", [&] { _ordered[i]->LateUpdate(); });
+        if (_lateUpdaters[i]->IsActiveAndEnabled()) Guarded("LateUpdate", [&] { _lateUpdaters[i]->LateUpdate(); });
 }
 
 void Scene::ForEachLiveComponent(const std::function<void(Component&)>& f) {

@@ -14,6 +14,19 @@ BorderPair FitBorders(float first, float second, float length) {
     return {first, second};
 }
 
+// The preferred size follows the sprite and the type.
+void Image::SetSprite(SpritePtr sprite) {
+    if (sprite == _sprite) return;
+    _sprite = std::move(sprite);
+    SetLayoutDirty();
+}
+
+void Image::SetType(ImageType type) {
+    if (type == _type) return;
+    _type = type;
+    SetLayoutDirty();
+}
+
 void Image::SetFillAmount(float amount) {
     _fillAmount = std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f);
 }

@@ -6,6 +6,17 @@
 
 namespace ZimbryCards::Platform {
 
+void Text::Changed() {
+    SetLayoutDirty();
+    SetDrawBoundsDirty();
+}
+
+void Text::SetText(std::string text) {
+    if (text == _text) return;
+    _text = std::move(text);
+    Changed();
+}
+
 float Text::RasterScale(float layoutScale, float drawnScale) {
     if (!(layoutScale > 0) || !(drawnScale > 0)) return layoutScale;
     const float steps = std::round(4 * std::log2(drawnScale / layoutScale));
@@ -37,6 +48,15 @@ void Text::PopulateMesh(Mesh& mesh, const Rect& rect, float pixelsPerUnit) {
     for (const PlacedGlyph& g : layout.glyphs) {
         mesh.AddRect({rect.x + g.box.x, rect.y + g.box.y, g.box.width, g.box.height}, g.uv, GetColor(), g.page);
     }
+}
+
+Rect Text::DrawBounds(const Rect& rect) {
+    const TextLayout& layout = CurrentLayout();
+    Rect covered = rect;
+    for (const PlacedGlyph& g : layout.glyphs) covered = Union(covered, Offset(g.box, rect.Min()));
+    // Pictures at another raster scale differ from the laid-out ones by a pixel or so.
+    const float pad = 0.25f * static_cast<float>(layout.fontSize);
+    return {covered.x - pad, covered.y - pad, covered.width + 2 * pad, covered.height + 2 * pad};
 }
 
 // Measured at the canvas scale, not the drawn one, so a node's own scale (a press, a pop)
