@@ -12,19 +12,10 @@ enum class AspectMode { None, WidthControlsHeight, HeightControlsWidth, FitInPar
 class AspectRatioFitter : public Component, public ILayoutController {
 public:
     AspectMode Mode() const { return _mode; }
-    void SetMode(AspectMode m) {
-        if (m == _mode) return;
-        _mode = m;
-        SetLayoutDirty();
-    }
+    void SetMode(AspectMode m) { SetLayoutSetting(_mode, m); }
     // Width divided by height; kept above zero.
     float AspectRatio() const { return _ratio; }
-    void SetAspectRatio(float r) {
-        r = r > 0.001f ? r : 0.001f;
-        if (r == _ratio) return;
-        _ratio = r;
-        SetLayoutDirty();
-    }
+    void SetAspectRatio(float r) { SetLayoutSetting(_ratio, r > 0.001f ? r : 0.001f); }
 
     void SetLayoutHorizontal() override { Apply(); }
     void SetLayoutVertical() override { Apply(); }

@@ -18,25 +18,19 @@ public:
     int LayoutPriority() const override { return _priority; }
     bool IgnoreLayout() const override { return _ignoreLayout; }
 
-    void SetMinWidth(float v) { Set(_minWidth, v); }
-    void SetMinHeight(float v) { Set(_minHeight, v); }
-    void SetPreferredWidth(float v) { Set(_preferredWidth, v); }
-    void SetPreferredHeight(float v) { Set(_preferredHeight, v); }
-    void SetFlexibleWidth(float v) { Set(_flexibleWidth, v); }
-    void SetFlexibleHeight(float v) { Set(_flexibleHeight, v); }
-    void SetLayoutPriority(int p) { Set(_priority, p); }
-    void SetIgnoreLayout(bool on) { Set(_ignoreLayout, on); }
+    void SetMinWidth(float v) { SetLayoutSetting(_minWidth, v); }
+    void SetMinHeight(float v) { SetLayoutSetting(_minHeight, v); }
+    void SetPreferredWidth(float v) { SetLayoutSetting(_preferredWidth, v); }
+    void SetPreferredHeight(float v) { SetLayoutSetting(_preferredHeight, v); }
+    void SetFlexibleWidth(float v) { SetLayoutSetting(_flexibleWidth, v); }
+    void SetFlexibleHeight(float v) { SetLayoutSetting(_flexibleHeight, v); }
+    void SetLayoutPriority(int p) { SetLayoutSetting(_priority, p); }
+    void SetIgnoreLayout(bool on) { SetLayoutSetting(_ignoreLayout, on); }
 
     ILayoutElement* AsLayoutElement() override { return this; }
     ILayoutIgnorer* AsLayoutIgnorer() override { return this; }
 
 private:
-    template <class T> void Set(T& field, T value) {
-        if (field == value) return;
-        field = value;
-        SetLayoutDirty();
-    }
-
     float _minWidth = -1, _minHeight = -1;
     float _preferredWidth = -1, _preferredHeight = -1;
     float _flexibleWidth = -1, _flexibleHeight = -1;

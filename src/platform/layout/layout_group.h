@@ -21,9 +21,9 @@ struct Padding {
 class LayoutGroup : public Component, public ILayoutElement, public ILayoutController {
 public:
     const Padding& GetPadding() const { return _padding; }
-    void SetPadding(Padding p) { Set(_padding, p); }
+    void SetPadding(Padding p) { SetLayoutSetting(_padding, p); }
     TextAnchor ChildAlignment() const { return _alignment; }
-    void SetChildAlignment(TextAnchor a) { Set(_alignment, a); }
+    void SetChildAlignment(TextAnchor a) { SetLayoutSetting(_alignment, a); }
 
     float MinWidth() const override { return _totalMin[0]; }
     float PreferredWidth() const override { return _totalPreferred[0]; }
@@ -51,12 +51,6 @@ protected:
     static void SetChildAlongAxis(Node& child, int axis, float pos, float size);
     static void SetChildAlongAxis(Node& child, int axis, float pos);
     float OwnSize(int axis) const;
-    // Writes a setting, marking the layout when it changes.
-    template <class T> void Set(T& field, T value) {
-        if (field == value) return;
-        field = value;
-        SetLayoutDirty();
-    }
 
 private:
     Padding _padding;

@@ -10,14 +10,14 @@ namespace ZimbryCards::Platform {
 class LinearLayoutGroup : public LayoutGroup {
 public:
     float Spacing() const { return _spacing; }
-    void SetSpacing(float s) { Set(_spacing, s); }
+    void SetSpacing(float s) { SetLayoutSetting(_spacing, s); }
     void SetChildControlSize(bool width, bool height) {
-        Set(_controlWidth, width);
-        Set(_controlHeight, height);
+        SetLayoutSetting(_controlWidth, width);
+        SetLayoutSetting(_controlHeight, height);
     }
     void SetChildForceExpand(bool width, bool height) {
-        Set(_expandWidth, width);
-        Set(_expandHeight, height);
+        SetLayoutSetting(_expandWidth, width);
+        SetLayoutSetting(_expandHeight, height);
     }
     bool ChildControlWidth() const { return _controlWidth; }
     bool ChildControlHeight() const { return _controlHeight; }

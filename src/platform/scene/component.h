@@ -7,6 +7,7 @@
 // Destroy. Application notifications reach every live component.
 
 #include <memory>
+#include <utility>
 
 #include "platform/routine/routine.h"
 #include "platform/scene/node_ref.h"
@@ -74,6 +75,12 @@ public:
 protected:
     // For setters of what the component reports to layout (see Node::SetLayoutDirty).
     void SetLayoutDirty() const;
+    // Writes a setting that layout reads, marking the layout when it changes.
+    template <class T> void SetLayoutSetting(T& field, T value) {
+        if (field == value) return;
+        field = std::move(value);
+        SetLayoutDirty();
+    }
     // For setters of what the component draws over (see Node::SetDrawBoundsDirty).
     void SetDrawBoundsDirty() const;
     bool HasLayoutRole() { return AsLayoutElement() || AsLayoutController() || AsLayoutIgnorer(); }

@@ -15,17 +15,9 @@ BorderPair FitBorders(float first, float second, float length) {
 }
 
 // The preferred size follows the sprite and the type.
-void Image::SetSprite(SpritePtr sprite) {
-    if (sprite == _sprite) return;
-    _sprite = std::move(sprite);
-    SetLayoutDirty();
-}
+void Image::SetSprite(SpritePtr sprite) { SetLayoutSetting(_sprite, std::move(sprite)); }
 
-void Image::SetType(ImageType type) {
-    if (type == _type) return;
-    _type = type;
-    SetLayoutDirty();
-}
+void Image::SetType(ImageType type) { SetLayoutSetting(_type, type); }
 
 void Image::SetFillAmount(float amount) {
     _fillAmount = std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f);

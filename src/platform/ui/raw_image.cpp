@@ -76,11 +76,7 @@ void RawImage::PopulateMesh(Mesh& mesh, const Rect& rect, float) {
 }
 
 // The preferred size follows the texture and the uv rect's size (not its scrolling).
-void RawImage::SetTexture(TexturePtr texture) {
-    if (texture == _texture) return;
-    _texture = std::move(texture);
-    SetLayoutDirty();
-}
+void RawImage::SetTexture(TexturePtr texture) { SetLayoutSetting(_texture, std::move(texture)); }
 
 void RawImage::SetUvRect(Rect uv) {
     const bool resized = uv.width != _uvRect.width || uv.height != _uvRect.height;

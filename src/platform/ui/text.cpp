@@ -11,12 +11,6 @@ void Text::Changed() {
     SetDrawBoundsDirty();
 }
 
-void Text::SetText(std::string text) {
-    if (text == _text) return;
-    _text = std::move(text);
-    Changed();
-}
-
 float Text::RasterScale(float layoutScale, float drawnScale) {
     if (!(layoutScale > 0) || !(drawnScale > 0)) return layoutScale;
     const float steps = std::round(4 * std::log2(drawnScale / layoutScale));

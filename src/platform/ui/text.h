@@ -16,7 +16,7 @@ namespace ZimbryCards::Platform {
 class Text : public Graphic {
 public:
     const std::string& GetText() const { return _text; }
-    void SetText(std::string text);
+    void SetText(std::string text) { Set(_text, std::move(text)); }
     // Null: the built-in font.
     const FontPtr& GetFont() const { return _settings.font; }
     void SetFont(FontPtr font) { Set(_settings.font, std::move(font)); }
