@@ -9,6 +9,7 @@
 #include <exception>
 #include <string>
 
+#include "app/services.h"
 #include "app/zimbry_app.h"
 #include "platform/audio/audio_system.h"
 #include "platform/host/headless_host.h"
@@ -63,6 +64,7 @@ int RunFirstFrame(int width, int height) {
 
 int main(int argc, char** argv) {
     try {
+        App::ConnectServices();
         Platform::HeadlessRunOptions options;
         if (Platform::ParseScriptArguments(argc, argv, options)) {
             const int safeTop = IntArgument(argc, argv, "--safe-top", 0);

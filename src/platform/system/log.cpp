@@ -2,6 +2,9 @@
 
 #include <cstdio>
 #include <mutex>
+#include <string>
+
+#include "core/base/text.h"
 
 namespace ZimbryCards::Platform {
 namespace {
@@ -39,8 +42,11 @@ void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message);
 void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
 
 void Log::Write(LogLevel level, std::string_view message) {
+    // One line per message, every character visible: a NUL or a line break quoted from a file
+    // would cut the line short or forge another one.
+    const std::string shown = Core::ShowControls(message);
     std::lock_guard lock(SinkMutex());
-    if (CurrentSink()) CurrentSink()(level, message);
+    if (CurrentSink()) CurrentSink()(level, shown);
 }
 
 void Log::SetSink(Sink sink) {
