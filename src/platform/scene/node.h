@@ -3,10 +3,10 @@
 // active flag, local scale and rotation, a layout rectangle, components, at most one graphic.
 // Nodes are created and destroyed through their Scene; hold a NodeRef across frames.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <cstdint>
 #include <type_traits>
 #include <utility>
 #include <vector>
