@@ -21,6 +21,12 @@ protected:
         SettingsScreen::Open(*OverlayNode());
         Step();
     }
+    // Ends the run: the next case starts on a new application and fresh preferences.
+    void Relaunch() {
+        host.reset();
+        ResetAll();
+        SettingsScreen::ResetStatics();
+    }
     Node* Panel(const std::string& path = "") {
         return InOverlay(std::string(SettingsScreen::NodeName) + "/Panneau" + (path.empty() ? "" : "/" + path));
     }
@@ -66,9 +72,7 @@ TEST_F(SettingsTest, APressOnThePanelKeepsItOpenTheDimAreaAndTheCrossClose) {
         EXPECT_EQ(SettingsScreen::IsOpen(), !c.closes);
         EXPECT_EQ(OpenDialogs(), c.closes ? 0 : 1);
         EXPECT_NE(InColumn("Accueil"), nullptr) << "closing leaves the home screen as it was";
-        host.reset();
-        ResetAll();
-        SettingsScreen::ResetStatics();
+        Relaunch();
     }
 }
 
@@ -107,9 +111,7 @@ TEST_F(SettingsTest, PalettePicksRebuildOnlyWhenTheChoiceChanges) {
         TapNode(Need("Fermer"));
         Step();
         EXPECT_FALSE(SettingsScreen::IsOpen());
-        host.reset();
-        ResetAll();
-        SettingsScreen::ResetStatics();
+        Relaunch();
     }
 }
 
@@ -204,9 +206,7 @@ TEST_F(SettingsTest, OnlyAQuickSeriesOfTapsOnTheVersionAsksForTheTestSuite) {
         EXPECT_EQ(TextOf(Panel("Version")), c.requested ? SettingsScreen::TestSuiteLabel : line);
         EXPECT_TRUE(SettingsScreen::IsOpen()) << "the line is not the dimmed area";
         EXPECT_FALSE(Popup::IsOpen());
-        host.reset();
-        ResetAll();
-        SettingsScreen::ResetStatics();
+        Relaunch();
     }
 }
 
