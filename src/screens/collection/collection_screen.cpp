@@ -101,7 +101,7 @@ CollectionScreen& CollectionScreen::Create(Node& column, Node& overlay, GameSess
     root.Add<Platform::CanvasGroup>();
     if (!cardOnly) {
         screen.Build();
-        screen.StartRoutine(SlideIn(root.Ref()));
+        screen._entrance = screen.StartRoutine(SlideIn(root.Ref()));
     }
     return screen;
 }
@@ -116,7 +116,7 @@ CollectionScreen* CollectionScreen::OpenCard(Node& column, Node& overlay, GameSe
     CollectionScreen& screen = Create(column, overlay, session, true);
     screen._onClosed = std::move(onClosed);
     screen.OpenDetail(cardId, variant);
-    screen.StartRoutine(ZoomIn(screen._root, screen._detail));
+    screen._entrance = screen.StartRoutine(ZoomIn(screen._root, screen._detail));
     return &screen;
 }
 
@@ -162,25 +162,37 @@ void CollectionScreen::Close() {
     }
     if (_closing) return;
     _closing = true;
+    // A close during the entrance takes over from where the entrance got to.
+    StopRoutine(_entrance);
     StartRoutine(SlideOut());
 }
 
 Routine CollectionScreen::SlideOut() {
     const NodeRef root = _root;
-    if (auto* group = GroupOf(root)) group->SetInteractable(false);
-    co_await Anim::Over(SlideOutDuration, [root](float t) {
-        if (Node* node = root.Get()) node->Transform().SetAnchoredPosition({-SlideDistance * t * t, 0});
-        if (auto* group = GroupOf(root)) group->SetAlpha(1 - t);
+    // From where the screen is: in place unless the slide-in was cut short.
+    const float x0 = GetNode().Transform().AnchoredPosition().x;
+    float a0 = 1;
+    if (auto* group = GroupOf(root)) {
+        group->SetInteractable(false);
+        a0 = group->Alpha();
+    }
+    co_await Anim::Over(SlideOutDuration, [root, x0, a0](float t) {
+        if (Node* node = root.Get()) node->Transform().SetAnchoredPosition({x0 - (SlideDistance + x0) * t * t, 0});
+        if (auto* group = GroupOf(root)) group->SetAlpha(a0 * (1 - t));
     });
     WithScreen(root, [](CollectionScreen& s) { s.Finish(); });
 }
 
 Routine CollectionScreen::ZoomOut() {
     const NodeRef root = _root, sheet = _detail;
-    if (auto* group = GroupOf(root)) group->SetInteractable(false);
-    co_await Anim::Over(ZoomOutDuration, [root, sheet](float t) {
+    float a0 = 1;
+    if (auto* group = GroupOf(root)) {
+        group->SetInteractable(false);
+        a0 = group->Alpha();
+    }
+    co_await Anim::Over(ZoomOutDuration, [root, sheet, a0](float t) {
         const float c = std::clamp(t, 0.0f, 1.0f);
-        if (auto* group = GroupOf(root)) group->SetAlpha(1 - c);
+        if (auto* group = GroupOf(root)) group->SetAlpha(a0 * (1 - c));
         if (Node* node = sheet.Get()) node->SetLocalScale({1 - 0.1f * c, 1 - 0.1f * c, 1 - 0.1f * c});
     });
     WithScreen(root, [](CollectionScreen& s) { s.Finish(); });
@@ -517,6 +529,7 @@ void CollectionScreen::CloseDetail() {
     if (_cardOnly) {
         if (_closing) return;
         _closing = true;
+        StopRoutine(_entrance);
         StartRoutine(ZoomOut());
         return;
     }

@@ -160,6 +160,8 @@ private:
     Callback _onClosed;
     bool _counted = false;
     bool _closing = false;
+    // The slide-in or zoom-in, stopped by a close that comes before its end.
+    Platform::RoutineHandle _entrance;
 
     // The sheet.
     Platform::NodeRef _detail;
