@@ -255,3 +255,57 @@ TEST(SdlHost, ANotificationFromAnotherThreadWaitsForTheFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+// One finger-down is one press: the mouse press SDL makes for a touch, and the touch it makes for
+// a mouse press, never arrive beside the real ones.
+TEST(SdlHost, ATouchIsOnePressAndAClickIsOnePress) {
+    std::unique_ptr<OpenSdlHost> host;
+    try {
+        host = std::make_unique<OpenSdlHost>("Zimbry Cards", 270, 480);
+    } catch (const std::exception& e) {
+        GTEST_SKIP() << e.what();
+    }
+    std::vector<HostEvent> drain;
+    host->PollEvents(drain);
+
+    auto finger = [](Uint32 type, SDL_TouchID device, SDL_FingerID id) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.touchId = device;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = 0.5f;
+        e.tfinger.y = 0.5f;
+        SDL_PushEvent(&e);
+    };
+    auto mouse = [](Uint32 type, Uint32 which) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.which = which;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = 100;
+        e.button.y = 200;
+        SDL_PushEvent(&e);
+    };
+    // A tap on the screen, with the mouse press and release SDL emulates for it.
+    finger(SDL_FINGERDOWN, 3, 5);
+    mouse(SDL_MOUSEBUTTONDOWN, SDL_TOUCH_MOUSEID);
+    finger(SDL_FINGERUP, 3, 5);
+    mouse(SDL_MOUSEBUTTONUP, SDL_TOUCH_MOUSEID);
+    // A click, with the touch SDL emulates for it on phones.
+    mouse(SDL_MOUSEBUTTONDOWN, 0);
+    finger(SDL_FINGERDOWN, SDL_MOUSE_TOUCHID, 0);
+    mouse(SDL_MOUSEBUTTONUP, 0);
+    finger(SDL_FINGERUP, SDL_MOUSE_TOUCHID, 0);
+
+    std::vector<HostEvent> got;
+    host->PollEvents(got);
+    std::vector<std::pair<int, PointerPhase>> pointers;
+    for (const HostEvent& e : got)
+        if (e.kind == HostEvent::Kind::Pointer) pointers.emplace_back(e.pointer.pointerId, e.pointer.phase);
+    EXPECT_EQ(pointers, (std::vector<std::pair<int, PointerPhase>>{
+                            {5, PointerPhase::Down}, {5, PointerPhase::Up}, {-1, PointerPhase::Down}, {-1, PointerPhase::Up}}));
+}
+
+}  // namespace

@@ -10,7 +10,10 @@ SdlHost::SdlHost(const std::string& title, int width, int height) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
         throw Core::Error(std::string("SDL : ") + SDL_GetError());
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
+    // One finger-down is one press: touches do not also arrive as mouse presses, nor mouse
+    // presses as touches (SDL makes both by default on phones).
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!_window) throw Core::Error(std::string("SDL : ") + SDL_GetError());
@@ -122,6 +125,7 @@ void SdlHost::PollEvents(std::vector<HostEvent>& out) {
             case SDL_FINGERDOWN:
             case SDL_FINGERUP:
             case SDL_FINGERMOTION: {
+                if (ev.tfinger.touchId == SDL_MOUSE_TOUCHID) break;  // a mouse press already counted
                 const ScreenInfo s = Screen();
                 e.kind = HostEvent::Kind::Pointer;
                 const PointerPhase phase = ev.type == SDL_FINGERDOWN ? PointerPhase::Down
