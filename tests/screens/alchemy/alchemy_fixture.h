@@ -10,6 +10,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,6 +52,11 @@ inline const char* AlchemyLot = R"({"cartes": [
   {"id": "s1", "nom": "Chouette affaire", "cartes": ["r1"], "paquetsBonus": 1},
   {"id": "s2", "nom": "Mare et bois", "cartes": ["c1", "r1"], "paquetsBonus": 2}
 ]})";
+
+inline std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 class AlchemyFixture : public ::testing::Test {
 protected:
@@ -202,6 +208,10 @@ protected:
             for (const Node* child : panel->Children())
                 if (const auto* text = child->Get<Platform::Text>(); text && text->FontSize() == fontSize) return text;
         return nullptr;
+    }
+    std::string PointsText() {
+        const Platform::Text* label = PanelLabel(40);
+        return label ? label->GetText() : "";
     }
     Color CraftFill() { return ColourOf(InScreen("Atelier/Panneau/Fabriquer/Remplissage")); }
 
