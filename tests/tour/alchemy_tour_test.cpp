@@ -7,77 +7,38 @@
 // Until the home screen exists, the tour opens the screen the way its alchemy button will.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <atomic>
-#include <cmath>
-#include <filesystem>
-#include <memory>
 #include <string>
 
-#include "app/game_session.h"
 #include "core/base/format.h"
-#include "platform/input/button.h"
-#include "platform/storage/data_folder.h"
 #include "platform/system/log.h"
-#include "platform/system/random.h"
-#include "platform/ui/scene_renderer.h"
 #include "platform/ui/text.h"
 #include "screens/alchemy/alchemy_screen.h"
 #include "support/scripted_random.h"
-#include "ui/ui_fixture.h"
+#include "tour/phone_tour.h"
 
 namespace ZimbryCards::App::Tour {
 namespace {
 
-namespace fs = std::filesystem;
 using namespace App::Testing;
 using Core::Rarity;
 using Core::Variant;
 
-constexpr int Width = 1080, Height = 2400, SafeTop = 120;
-constexpr double Dt = 1.0 / 60;
-
-class AlchemyTour : public ::testing::Test {
+class AlchemyTour : public PhoneTour {
 protected:
     void SetUp() override {
-        static std::atomic<int> counter{0};
-        root = fs::temp_directory_path() / ("zc_tour_alchemy_" + std::to_string(::getpid()) + "_" +
-                                            std::to_string(counter++));
-        fs::create_directories(root);
-        fs::create_directories(ZC_TOUR_DIR);
-        DataFolder::SetRoot(root.string());
-        ResetInterfaceStatics();
-        Palettes::MarkWelcomed();
         AlchemyScreen::ResetStatics();
         // As on a French phone: decimal commas.
         culture = Core::Culture::Current();
         Core::Culture::SetCurrent(Core::Culture::French());
-        // The same falling squares and shake on every run, so the pictures can be compared.
-        Platform::Random::Seed(21);
-        ZimbryApp::Connect().createHome = [](Node&, Node&, GameSession&) {};
-        host = std::make_unique<HeadlessHost>(Width, Height);
-        host->SetSafeArea({0, 0, static_cast<float>(Width), static_cast<float>(Height - SafeTop)});
-        renderer = SceneRenderer::Headless(Width, Height);
-        ASSERT_TRUE(renderer);
-        ZimbryApp::Boot(*host, [this] { return GameSession::Load(false, Platform::Disk::Real(), &rules); });
-        Frame();
+        // The rules' draws are scripted, so the crafted card is known.
+        StartTour(21, [this] { return GameSession::Load(false, Platform::Disk::Real(), &rules); });
     }
     void TearDown() override {
-        host->SetRenderer(nullptr);
-        host.reset();
+        PhoneTour::TearDown();
         AlchemyScreen::ResetStatics();
-        ResetInterfaceStatics();
-        Platform::Random::Reset();
         Core::Culture::SetCurrent(culture);
-        Preferences::Reset();
-        DataFolder::Reset();
-        fs::remove_all(root);
     }
 
-    GameSession& Session() { return ZimbryApp::Instance()->Session(); }
-    Node& Column() { return *host->GetScene().Find("Zimbry Cards/Interface/Zone sûre/Colonne portrait"); }
-    Node& Overlay() { return *host->GetScene().Find("Zimbry Cards/Interface/Fenêtres"); }
     Node* Find(const std::string& path) {
         Node* node = host->GetScene().Find("Zimbry Cards/Interface/" + path);
         return node && !node->IsDestroyed() ? node : nullptr;
@@ -91,33 +52,14 @@ protected:
         const auto* text = node.Get<Text>();
         return text ? text->GetText() : "";
     }
-
-    void Frame() { host->Step(Dt); }
-    void Wait(double seconds) {
-        for (double t = 0; t < seconds - 1e-9; t += Dt) Frame();
-    }
-    void Shoot(const std::string& name) {
-        host->SetRenderer(renderer.get());
-        Frame();
-        host->SetRenderer(nullptr);
-        std::string why;
-        EXPECT_TRUE(renderer->Screenshot((fs::path(ZC_TOUR_DIR) / name).string(), &why)) << why;
-    }
-    static Rect ScreenRect(const Node& node) {
-        const Rect local = node.Transform().LocalRect();
-        const Vec2 a = node.Transform().TransformPoint(local.Min()), b = node.Transform().TransformPoint(local.Max());
-        return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-    }
     // A finger's tap on what the screen shows there, past any control's cooldown.
-    void Tap(const Node& node) {
+    void TapOnScreen(const Node& node) {
         Wait(0.4);
         const Vec2 p = ScreenRect(node).Center();
         ASSERT_TRUE(p.x > 0 && p.x < Width && p.y > 0 && p.y < Height - SafeTop) << node.Path() << " is off screen";
-        host->PointerDown(p, 0);
-        host->PointerUp(p, 0);
-        Frame();
+        TapAt(p);
     }
-    void Tap(const std::string& path) { Tap(Need(path)); }
+    void TapOnScreen(const std::string& path) { TapOnScreen(Need(path)); }
 
     // The duplicates of a few packs: the first cards of the first family, some twice or more.
     void GiveDuplicates() {
@@ -134,9 +76,6 @@ protected:
 
     ZimbryCards::Testing::ScriptedRandom rules;
     Core::Culture culture;
-    fs::path root;
-    std::unique_ptr<HeadlessHost> host;
-    std::unique_ptr<SceneRenderer> renderer;
 };
 
 TEST_F(AlchemyTour, ComposeARecipeCraftACardThenRecycleTheRest) {
@@ -151,21 +90,21 @@ TEST_F(AlchemyTour, ComposeARecipeCraftACardThenRecycleTheRest) {
     // A card of the first family never found yet, in the grid's second row.
     const std::string family = Session().Game().Catalog().Families().front();
     Node& tile = *Need(list + "/" + family).Child(5);
-    Tap(tile);
+    TapOnScreen(tile);
     ASSERT_NE(Find(screen + "Atelier"), nullptr);
-    Tap(screen + "Atelier/Panneau/Commune/+");
-    Tap(screen + "Atelier/Panneau/Commune/+");
-    Tap(screen + "Atelier/Panneau/Fabriquer");
+    TapOnScreen(screen + "Atelier/Panneau/Commune/+");
+    TapOnScreen(screen + "Atelier/Panneau/Commune/+");
+    TapOnScreen(screen + "Atelier/Panneau/Fabriquer");
     Wait(0.2);
     Shoot("alchimie_atelier_court.png");
-    Tap(screen + "Atelier/Panneau/Le moins cher");
-    Tap(screen + "Atelier/Panneau/Peu commune/+");
+    TapOnScreen(screen + "Atelier/Panneau/Le moins cher");
+    TapOnScreen(screen + "Atelier/Panneau/Peu commune/+");
     Wait(0.2);
     Shoot("alchimie_atelier.png");
 
     // A Foil card comes out of the cauldron.
     for (Variant badge : Core::Variants::Badges) rules.D(badge == Variant::Foil ? 0.0 : 0.999);
-    Tap(screen + "Atelier/Panneau/Fabriquer");
+    TapOnScreen(screen + "Atelier/Panneau/Fabriquer");
     ASSERT_NE(Find("Fenêtres/Chaudron"), nullptr);
     Wait(0.3);
     Shoot("alchimie_chaudron.png");
@@ -174,14 +113,14 @@ TEST_F(AlchemyTour, ComposeARecipeCraftACardThenRecycleTheRest) {
     for (int i = 0; i < 300 && !Need("Fenêtres/Chaudron").Find("Texte"); ++i) Frame();
     Wait(0.3);
     Shoot("alchimie_carte.png");
-    Tap(Need("Fenêtres/Chaudron/Carte"));
+    TapOnScreen(Need("Fenêtres/Chaudron/Carte"));
     EXPECT_EQ(Find("Fenêtres/Chaudron"), nullptr);
 
     // The first four cards of the family make a series, complete with this craft.
     Wait(0.5);
     Shoot("alchimie_serie.png");
     EXPECT_EQ(TextOf(Need("Fenêtres/Fenêtre/Panneau/Texte")), "Série terminée !");
-    Tap("Fenêtres/Fenêtre/Panneau/Trop bien");
+    TapOnScreen("Fenêtres/Fenêtre/Panneau/Trop bien");
     Wait(0.3);
     EXPECT_EQ(Find("Fenêtres/Fenêtre"), nullptr);
 
@@ -191,16 +130,16 @@ TEST_F(AlchemyTour, ComposeARecipeCraftACardThenRecycleTheRest) {
     for (Node* child : Need(list).Children())
         if (child->Name().rfind("Tout recycler", 0) == 0) recycle = child;
     ASSERT_NE(recycle, nullptr);
-    Tap(*recycle);
+    TapOnScreen(*recycle);
     Wait(0.4);
     Shoot("alchimie_recycler.png");
-    Tap("Fenêtres/Fenêtre/Panneau/Recycler");
+    TapOnScreen("Fenêtres/Fenêtre/Panneau/Recycler");
     Wait(0.2);
     Shoot("alchimie_recycle.png");
     EXPECT_GT(Session().Player().Energy().Current(), energy);
     EXPECT_NE(TextOf(Need(screen + "Message")).find("doublons recyclés"), std::string::npos);
 
-    Tap(screen + "< Retour");
+    TapOnScreen(screen + "< Retour");
     Wait(0.4);
     EXPECT_FALSE(AlchemyScreen::IsOpen());
     EXPECT_TRUE(rules.Done());
