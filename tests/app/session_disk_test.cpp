@@ -276,12 +276,15 @@ TEST_F(GameSessionTest, AKillAtAnyInstantLosesNoCommitThatReturned) {
             ::_exit(3);
         }
         ::close(pipeEnds[1]);
+        int n = 0;
+        // Every other child is killed only after its first commit returned, so progress never
+        // depends on how loaded the machine is; the others may die while loading or committing.
+        if (kill % 2 == 1 && ::read(pipeEnds[0], &n, sizeof n) == sizeof n) lastReturned = n;
         ::usleep(static_cast<useconds_t>(delayMicroseconds(random)));
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself: " << WEXITSTATUS(status);
-        int n = 0;
         while (::read(pipeEnds[0], &n, sizeof n) == sizeof n) lastReturned = n;
         ::close(pipeEnds[0]);
 
