@@ -58,7 +58,7 @@ void BottomLine(Node& view, const std::string& text, int size, Ui::Color colour,
 }  // namespace
 
 Platform::Routine AlchemyScreen::CraftSequence(const Core::CardDefinition* card, Core::Recipe recipe) {
-    // 1. The craft. A recipe no longer allowed gives nothing: no commit, no view, no refill.
+    // The craft. A recipe no longer allowed gives nothing: no commit, no view, no refill.
     int sacrificed = 0;
     for (const auto& [cardId, count] : recipe) sacrificed += std::max(0, count);
     std::vector<const Core::SeriesDefinition*> completed;
@@ -66,14 +66,14 @@ Platform::Routine AlchemyScreen::CraftSequence(const Core::CardDefinition* card,
     if (!pulled) co_return;
     const Core::PulledCard pull = *pulled;
 
-    // 2. Saved before anything is shown.
+    // Saved before anything is shown.
     Commit("fabrication");
     GameEvents::RaiseCardCrafted(*card);
 
     Node* overlay = _overlay.Get();
     if (!overlay) co_return;
 
-    // 3. The view: the backdrop is its only part that takes presses.
+    // The view: the backdrop is its only part that takes presses.
     const auto flags = std::make_shared<CraftFlags>();
     Node& view = Ui::Stretch(Ui::Node(CauldronViewName, *overlay));
     Ui::Img(view, nullptr, {0.03f, 0.03f, 0.07f, 0.95f}, true);
@@ -85,7 +85,7 @@ Platform::Routine AlchemyScreen::CraftSequence(const Core::CardDefinition* card,
     Ui::Img(brew, Ui::BoxSprite(), FreshBrew);
     const NodeRef brewImage = brew.Ref();
 
-    // 4. The ingredients fall; the sequence does not wait for each.
+    // The ingredients fall; the sequence does not wait for each.
     const int n = std::min(sacrificed, MaxFallingIngredients);
     for (int i = 0; i < n; ++i) {
         const float x1 = Platform::Random::Range(-300.0f, 300.0f);
@@ -95,7 +95,7 @@ Platform::Routine AlchemyScreen::CraftSequence(const Core::CardDefinition* card,
     }
     co_await WaitRealtime(0.4);
 
-    // 5. The brew: a variant cycles the hues twice and shakes harder.
+    // The brew: a variant cycles the hues twice and shakes harder.
     const bool special = pull.Variant() != Core::Variant::Normal;
     const Ui::Color rarityColour = Ui::RarityColor(card->Rarity());
     const float amplitude = special ? 22.0f : 14.0f;
@@ -112,7 +112,7 @@ Platform::Routine AlchemyScreen::CraftSequence(const Core::CardDefinition* card,
     co_await Anim::Over(special ? 1.3f : 0.8f, brewStep);
     if (Node* p = cauldron.Get()) p->Transform().SetAnchoredPosition(PotPlace);
 
-    // 6. The flash uncovers the card.
+    // The flash uncovers the card.
     Node* shown = screen.Get();
     if (!shown) co_return;
     Node& flash = Ui::Stretch(Ui::Node("Éclair", *shown));
@@ -127,25 +127,24 @@ Platform::Routine AlchemyScreen::CraftSequence(const Core::CardDefinition* card,
     co_await Anim::Over(0.35f, flashStep);
     if (Node* f = flashRef.Get()) f->Destroy();
 
-    // 7. The pop.
+    // The pop.
     if (Node* c = cardRef.Get())
         co_await Anim::Scale(*c, {0.3f, 0.3f, 0.3f}, Platform::Vec3::One(), 0.4f, Anim::EaseOutBack);
 
-    // 8. The reveal, answered by the audio as for a pack's card.
+    // The reveal, answered by the audio as for a pack's card.
     GameEvents::RaiseCardRevealed(pull);
     if (Node* v = screen.Get()) {
         BottomLine(*v, AlchemyTexts::CraftTitle(pull), 44, Ui::Accent(), FontStyle::Bold, 120, 80);
         BottomLine(*v, "Touche l'écran pour continuer", 30, Ui::InkDim(), FontStyle::Normal, 50, 50);
     }
 
-    // 9. Taps made before now are forgotten; a tap on the card counts like one on the backdrop.
+    // Taps made before now are forgotten; a tap on the card counts like one on the backdrop.
     flags->tapped = false;
     while (!flags->tapped && screen.Get()) co_await NextFrame();
 
-    // 10.
     if (Node* v = screen.Get()) v->Destroy();
 
-    // 11. A glitched card's spotlight; it raises the glitch event itself.
+    // A glitched card's spotlight; it raises the glitch event itself.
     if (Core::Variants::Has(pull.Variant(), Core::Variant::Glitched)) {
         if (Node* layer = _overlay.Get()) {
             flags->done = false;
@@ -156,7 +155,7 @@ Platform::Routine AlchemyScreen::CraftSequence(const Core::CardDefinition* card,
         }
     }
 
-    // 12. One popup per completed series, queued by the popup service in this order.
+    // One popup per completed series, queued by the popup service in this order.
     for (const Core::SeriesDefinition* series : completed) {
         GameEvents::RaiseSeriesCompleted(*series);
         if (Node* layer = _overlay.Get())
@@ -164,7 +163,7 @@ Platform::Routine AlchemyScreen::CraftSequence(const Core::CardDefinition* card,
                         {Popup::Choice("Trop bien", nullptr, true)});
     }
 
-    // 13.
+    // New duplicate counts, points and tile alphas.
     Fill();
 }
 
