@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The game beside a bare SDL2 program that opens the same window and presents (bench/bare_sdl.cpp),
 # in one run, in a real window (under xvfb-run when there is no display) and headless (SDL's
-# offscreen driver), on the sample catalog with a fresh data folder each time:
+# offscreen driver), on the sample catalog, for a new player (a fresh data folder: the welcome
+# screen) and for a returning one (welcomed: the start-up popup):
 #   - process start to the first present: median of RUNS starts of each, alternated;
 #   - peak memory at the first present and over the first 10 s;
-#   - the static start-up popup: CPU as a share of one core once the start is over;
-#   - a drawn frame of the popup (every frame drawn) against the bare program's frame, CPU per frame.
+#   - the static screen: CPU as a share of one core once the start is over;
+#   - a drawn frame of it (every frame drawn) against the bare program's frame, CPU per frame.
 #   bench/cold_start.sh [build folder] [runs]   (default: build/release 15)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -23,14 +24,21 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${COLD_START_XVFB:-}" ]; then
 fi
 
 data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
-export SDL_AUDIODRIVER=dummy ZIMBRY_DATA_DIR="$data"
+welcomed=$(mktemp -d)
+trap 'rm -rf "$data" "$welcomed"' EXIT
+export SDL_AUDIODRIVER=dummy
 unset SDL_VIDEODRIVER
+# A returning player's data folder: the welcome mark stored by a scripted run.
+printf 'quit\n' >"$welcomed/quit.script"
+SDL_VIDEODRIVER=offscreen ZIMBRY_DATA_DIR="$welcomed/data" "$game" --script "$welcomed/quit.script" --welcomed 2>/dev/null
+player=new
 
 # One start of a program; prints its figures line. The launch instant is taken just before exec.
 launch() {
-    rm -rf "${data:?}"/*
-    (export ZIMBRY_LAUNCH_US=${EPOCHREALTIME/./}; exec "$@" 2>/dev/null)
+    rm -rf "${data:?}"
+    mkdir -p "$data"
+    [ "$player" = new ] || cp -a "$welcomed/data/." "$data/"
+    (export ZIMBRY_DATA_DIR="$data" ZIMBRY_LAUNCH_US=${EPOCHREALTIME/./}; exec "$@" 2>/dev/null)
 }
 figure() { sed -n "s/.*\b$1=\([^ ]*\).*/\1/p" <<<"$2"; }
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -62,7 +70,7 @@ measure() {
     printf '  peak memory over 10 s         game %7s MiB   bare %7s MiB   ratio %s\n' \
         "$(mib "$(figure peak_kib "$gi")")" "$(mib "$(figure peak_kib "$bi")")" \
         "$(ratio "$(figure peak_kib "$gi")" "$(figure peak_kib "$bi")")"
-    printf '  static popup, 1 s to 10 s     game %7s %% of a core, %s frames presented of %s\n' \
+    printf '  static screen, 1 s to 10 s    game %7s %% of a core, %s frames presented of %s\n' \
         "$(figure core_pct "$gi")" "$(figure steady_presents "$gi")" "$(figure steady_frames "$gi")"
     printf '  every frame presented         game %7s %% of a core    bare %7s %% of a core\n' \
         "$(figure core_pct "$gd")" "$(figure core_pct "$bi")"
@@ -71,6 +79,10 @@ measure() {
         "$(ratio "$(figure cpu_ms_per_present "$gd")" "$(figure cpu_ms_per_present "$bi")")"
 }
 
-measure "window ($(DISPLAY=${DISPLAY:-} sh -c 'echo display $DISPLAY'))"
-export SDL_VIDEODRIVER=offscreen
-measure "headless (SDL_VIDEODRIVER=offscreen)"
+for player in new welcomed; do
+    screen=$([ "$player" = new ] && echo "welcome screen" || echo "start-up popup")
+    unset SDL_VIDEODRIVER
+    measure "$screen, window (display $DISPLAY)"
+    export SDL_VIDEODRIVER=offscreen
+    measure "$screen, headless (SDL_VIDEODRIVER=offscreen)"
+done
