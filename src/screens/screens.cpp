@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "app/zimbry_app.h"
+#include "screens/collection/collection_screen.h"
 #include "screens/onboarding/onboarding.h"
+#include "screens/showcase/showcase_screen.h"
 
 namespace ZimbryCards::App {
 
@@ -12,6 +14,11 @@ void ConnectScreens() {
     ZimbryApp::Connect().showOnboarding = [](Platform::Node& column, Platform::Node& overlay,
                                              std::function<void()> done) {
         Onboarding::Show(column, overlay, std::move(done));
+    };
+    // The card sheet's pin button asks the showcase where to put the look.
+    CollectionScreen::ShowcasePicker() = [](Platform::Node& overlay, GameSession& session, const Core::CardLook& look,
+                                            std::function<void()> picked) {
+        ShowcaseScreen::OpenPicker(overlay, session, look, std::move(picked));
     };
 }
 
