@@ -4,6 +4,7 @@
 #include <exception>
 #include <utility>
 
+#include "app/safe_area.h"
 #include "cards/card_view.h"
 #include "core/base/format.h"
 #include "core/base/text.h"
@@ -63,6 +64,9 @@ ShowcaseScreen& ShowcaseScreen::OpenPicker(Node& overlay, GameSession& session, 
 ShowcaseScreen& ShowcaseScreen::Create(Node& parent, Node& column, Node& overlay, GameSession& session,
                                        std::optional<CardLook> picking, Callback picked) {
     Node& root = Ui::Stretch(Ui::Node(NodeName, parent));
+    // The overlay covers the whole screen: the picker keeps its title and buttons clear of a
+    // notch, as the column does for the shelf.
+    if (picking) root.Add<SafeArea>();
     // The screen swallows the taps meant for the screen below it.
     Ui::Img(root, nullptr, Ui::Background(), true);
     Platform::Image& motif =
