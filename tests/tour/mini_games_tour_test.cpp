@@ -40,7 +40,6 @@ protected:
         TourFixture::TearDown();
     }
 
-    GameSession& Session() { return ZimbryApp::Instance()->Session(); }
     // Nodes of the running game's view.
     Node* InGame(const std::string& path) { return Find("Fenêtres/Mini-jeu/Contenu/" + path); }
     Node& NeedInGame(const std::string& path) { return Need("Fenêtres/Mini-jeu/Contenu/" + path); }

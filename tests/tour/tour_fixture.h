@@ -15,9 +15,11 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "ads/ads.h"
 #include "ads/ads_config.h"
+#include "app/game_session.h"
 #include "app/services.h"
 #include "platform/storage/data_folder.h"
 #include "platform/ui/scene_renderer.h"
@@ -68,13 +70,19 @@ protected:
         ConnectServices();
         ConnectScreens();
     }
-    // Starts the application and lets one frame run.
-    void BootApp() {
-        ZimbryApp::Boot(*host);
+    // Starts the application and lets one frame run; without a loader the session is the game's own.
+    void BootApp(ZimbryApp::SessionLoader loader = nullptr) {
+        ZimbryApp::Boot(*host, std::move(loader));
         Frame();
     }
+    GameSession& Session() { return ZimbryApp::Instance()->Session(); }
+    Node& Column() { return Need("Zone sûre/Colonne portrait"); }
 
-    Node* Find(const std::string& path) { return host->GetScene().Find("Zimbry Cards/Interface/" + path); }
+    // A node being destroyed counts as gone.
+    Node* Find(const std::string& path) {
+        Node* node = host->GetScene().Find("Zimbry Cards/Interface/" + path);
+        return node && !node->IsDestroyed() ? node : nullptr;
+    }
     Node& Need(const std::string& path) {
         Node* node = Find(path);
         if (!node) throw std::runtime_error("no node " + path);

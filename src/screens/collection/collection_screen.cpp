@@ -101,7 +101,7 @@ CollectionScreen& CollectionScreen::Create(Node& column, Node& overlay, GameSess
     root.Add<Platform::CanvasGroup>();
     if (!cardOnly) {
         screen.Build();
-        screen.StartRoutine(SlideIn(root.Ref()));
+        screen._entrance = screen.StartRoutine(SlideIn(root.Ref()));
     }
     return screen;
 }
@@ -116,7 +116,7 @@ CollectionScreen* CollectionScreen::OpenCard(Node& column, Node& overlay, GameSe
     CollectionScreen& screen = Create(column, overlay, session, true);
     screen._onClosed = std::move(onClosed);
     screen.OpenDetail(cardId, variant);
-    screen.StartRoutine(ZoomIn(screen._root, screen._detail));
+    screen._entrance = screen.StartRoutine(ZoomIn(screen._root, screen._detail));
     return &screen;
 }
 
@@ -162,25 +162,37 @@ void CollectionScreen::Close() {
     }
     if (_closing) return;
     _closing = true;
+    // A close during the entrance takes over from where the entrance got to.
+    StopRoutine(_entrance);
     StartRoutine(SlideOut());
 }
 
 Routine CollectionScreen::SlideOut() {
     const NodeRef root = _root;
-    if (auto* group = GroupOf(root)) group->SetInteractable(false);
-    co_await Anim::Over(SlideOutDuration, [root](float t) {
-        if (Node* node = root.Get()) node->Transform().SetAnchoredPosition({-SlideDistance * t * t, 0});
-        if (auto* group = GroupOf(root)) group->SetAlpha(1 - t);
+    // From where the screen is: in place unless the slide-in was cut short.
+    const float x0 = GetNode().Transform().AnchoredPosition().x;
+    float a0 = 1;
+    if (auto* group = GroupOf(root)) {
+        group->SetInteractable(false);
+        a0 = group->Alpha();
+    }
+    co_await Anim::Over(SlideOutDuration, [root, x0, a0](float t) {
+        if (Node* node = root.Get()) node->Transform().SetAnchoredPosition({x0 - (SlideDistance + x0) * t * t, 0});
+        if (auto* group = GroupOf(root)) group->SetAlpha(a0 * (1 - t));
     });
     WithScreen(root, [](CollectionScreen& s) { s.Finish(); });
 }
 
 Routine CollectionScreen::ZoomOut() {
     const NodeRef root = _root, sheet = _detail;
-    if (auto* group = GroupOf(root)) group->SetInteractable(false);
-    co_await Anim::Over(ZoomOutDuration, [root, sheet](float t) {
+    float a0 = 1;
+    if (auto* group = GroupOf(root)) {
+        group->SetInteractable(false);
+        a0 = group->Alpha();
+    }
+    co_await Anim::Over(ZoomOutDuration, [root, sheet, a0](float t) {
         const float c = std::clamp(t, 0.0f, 1.0f);
-        if (auto* group = GroupOf(root)) group->SetAlpha(1 - c);
+        if (auto* group = GroupOf(root)) group->SetAlpha(a0 * (1 - c));
         if (Node* node = sheet.Get()) node->SetLocalScale({1 - 0.1f * c, 1 - 0.1f * c, 1 - 0.1f * c});
     });
     WithScreen(root, [](CollectionScreen& s) { s.Finish(); });
@@ -267,10 +279,10 @@ void CollectionScreen::FillList() {
     Node* list = _list.Get();
     if (!list) return;
     DestroyChildren(*list);
-    for (const RegistryRow& row : RegistryView::Rows(_session.Game(), _session.Player(), _filters)) AddRow(*list, row);
+    for (RegistryRow& row : RegistryView::Rows(_session.Game(), _session.Player(), _filters)) AddRow(*list, row);
 }
 
-void CollectionScreen::AddRow(Node& list, const RegistryRow& row) {
+void CollectionScreen::AddRow(Node& list, RegistryRow& row) {
     switch (row.kind) {
         case RegistryRow::Kind::Section: ScreenParts::Section(list, row.text); break;
         case RegistryRow::Kind::Showcase: BuildShowcase(list); break;
@@ -287,7 +299,7 @@ void CollectionScreen::BuildShowcase(Node& list) {
     Node& row = Ui::Node("Vitrine", list);
     row.Add<Platform::LayoutElement>().SetPreferredHeight(ShowcaseTileSize.y + 10);
     const std::vector<ShowcasePlace> places = RegistryView::Showcase(_session.Game(), _session.Player());
-    const float middle = static_cast<float>(places.size() - 1) / 2;
+    const float middle = (static_cast<float>(places.size()) - 1) / 2;
     for (size_t k = 0; k < places.size(); ++k) {
         const ShowcasePlace& place = places[k];
         CardView& card = CardView::Create(row, ShowcaseTileSize);
@@ -302,9 +314,9 @@ void CollectionScreen::BuildShowcase(Node& list) {
     }
 }
 
-void CollectionScreen::BuildGrid(Node& list, const RegistryRow& row) {
+void CollectionScreen::BuildGrid(Node& list, RegistryRow& row) {
     Node& node = Ui::Node(row.text, list);
-    auto cards = std::make_shared<const std::vector<const Core::CardDefinition*>>(row.cards);
+    auto cards = std::make_shared<const std::vector<const Core::CardDefinition*>>(std::move(row.cards));
     const RegistryFilters filters = _filters;
     node.Add<LazyGrid>().Setup(static_cast<int>(cards->size()), TileSize, {20, 20}, Columns,
                                [this, cards, filters](Node& grid, int i) -> Node& {
@@ -517,6 +529,7 @@ void CollectionScreen::CloseDetail() {
     if (_cardOnly) {
         if (_closing) return;
         _closing = true;
+        StopRoutine(_entrance);
         StartRoutine(ZoomOut());
         return;
     }

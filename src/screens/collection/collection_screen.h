@@ -134,9 +134,9 @@ private:
     void BuildFilters();
     void RefreshFilterLabels();
     void RefreshColorTabs(int normalFound, int shinyFound);
-    void AddRow(Node& list, const RegistryRow& row);
+    void AddRow(Node& list, RegistryRow& row);
     void BuildShowcase(Node& list);
-    void BuildGrid(Node& list, const RegistryRow& row);
+    void BuildGrid(Node& list, RegistryRow& row);
     Node& BuildTile(Node& grid, const Core::CardDefinition& card, const RegistryFilters& filters);
     void ColorTab(Node& panel, const std::string& label, float minX, float maxX, bool shiny);
     std::vector<Core::CardLook> SideLooks(bool shiny) const;
@@ -160,6 +160,8 @@ private:
     Callback _onClosed;
     bool _counted = false;
     bool _closing = false;
+    // The slide-in or zoom-in, stopped by a close that comes before its end.
+    Platform::RoutineHandle _entrance;
 
     // The sheet.
     Platform::NodeRef _detail;

@@ -22,6 +22,8 @@ void LazyGrid::Setup(int count, Vec2 cellSize, Vec2 spacing, int columns, CellFa
     _factory = std::move(factory);
     _cells.assign(static_cast<size_t>(_count), {});
     _builtFirst = _builtEnd = 0;
+    _placed = false;
+    GetNode().SetLayoutDirty();
 }
 
 int LazyGrid::Rows() const { return (_count + _columns - 1) / _columns; }
@@ -78,6 +80,15 @@ void LazyGrid::VisibleRows(int& first, int& end) const {
 }
 
 void LazyGrid::SetLayoutVertical() {
+    _placed = true;
+    Refresh();
+}
+
+void LazyGrid::LateUpdate() {
+    if (_placed) Refresh();
+}
+
+void LazyGrid::Refresh() {
     int first = 0, end = 0;
     VisibleRows(first, end);
     const int rows = Rows();

@@ -1,8 +1,9 @@
 #pragma once
 // A grid of fixed-size cells with a fixed column count, aligned upper centre, whose cells exist
 // only near the viewport of the scroll view above it. To layout it reports the size of every
-// cell; while layout places it, it builds the cells of the rows in view (in time for the frame's
-// drawing and the next frame's taps) and destroys the cells more than one row out of view. Cells are placed exactly where a full
+// cell. Each time layout places it, and after every frame's updates (once the scroll view has
+// moved the list), it builds the cells of the rows in view, in time for the frame's drawing and
+// the next frame's taps, and destroys the cells more than one row out of view. Cells are placed exactly where a full
 // grid of the same count would put them. Without a scroll view above it, every cell is built.
 //
 //   auto& grid = node.Add<LazyGrid>();
@@ -45,8 +46,12 @@ public:
     void CalculateLayoutInputVertical() override;
     void SetLayoutHorizontal() override {}
     void SetLayoutVertical() override;
+    // The list moves without a new layout: the window follows it here.
+    void LateUpdate() override;
 
 private:
+    // Builds and destroys cells for the rows in view, and places the built ones.
+    void Refresh();
     // Rows [first, end) that overlap the viewport, in the grid's own space.
     void VisibleRows(int& first, int& end) const;
     void Build(int index);
@@ -62,6 +67,8 @@ private:
     // Rows that may hold built cells.
     int _builtFirst = 0;
     int _builtEnd = 0;
+    // Layout has placed the grid since its content was set: its rect can be trusted.
+    bool _placed = false;
 };
 
 }  // namespace ZimbryCards::App

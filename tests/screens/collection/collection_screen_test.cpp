@@ -48,6 +48,25 @@ TEST_F(CollectionScreenTest, TheRegistrySlidesInFromTheLeftAndOutAgainThenIsDest
     EXPECT_EQ(Screen(), nullptr);
 }
 
+TEST_F(CollectionScreenTest, ABackTapDuringTheSlideInSlidesOutFromWhereTheScreenIs) {
+    CollectionScreen& screen = CollectionScreen::Open(*column, *overlay, Session());
+    Node& root = screen.GetNode();
+    Step(6);
+    float x = root.Transform().AnchoredPosition().x;
+    float alpha = root.Get<Platform::CanvasGroup>()->Alpha();
+    ASSERT_GT(x, -1100);
+    ASSERT_LT(x, 0);
+    screen.Close();
+    for (int i = 0; i < 12 && Screen(); ++i) {
+        EXPECT_LE(root.Transform().AnchoredPosition().x, x + 1e-3f) << i;
+        EXPECT_LE(root.Get<Platform::CanvasGroup>()->Alpha(), alpha + 1e-6f) << i;
+        x = root.Transform().AnchoredPosition().x;
+        alpha = root.Get<Platform::CanvasGroup>()->Alpha();
+        Step();
+    }
+    EXPECT_EQ(Screen(), nullptr);
+}
+
 TEST_F(CollectionScreenTest, TheListShowsTheHeaderUnsetFiltersAndEveryRowInOrder) {
     Session().Player().Showcase().insert_or_assign(1, CardLook("b1", Variant::Foil | Variant::Shiny, 0));
     CollectionScreen& screen = Open();
