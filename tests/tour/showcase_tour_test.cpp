@@ -46,8 +46,6 @@ protected:
         Platform::Random::Reset();
     }
 
-    GameSession& Session() { return ZimbryApp::Instance()->Session(); }
-    Node& Column() { return Need("Zone sûre/Colonne portrait"); }
     Node& In(Node& parent, const std::string& path) {
         Node* node = parent.Find(path);
         if (!node) throw std::runtime_error("no node " + path);
@@ -88,20 +86,6 @@ protected:
         player.Showcase().insert_or_assign(0, CardLook(all[6].Id(), Variant::Golden, 0));
         player.Showcase().insert_or_assign(2, CardLook(all[1].Id(), Variant::Shiny, 0));
         player.Showcase().insert_or_assign(4, CardLook(all[3].Id(), Variant::Normal, 0));
-    }
-
-    // A slow upward drag over the list, as a thumb scrolls it.
-    void Scroll(float pixels) {
-        Vec2 p{540, 1300};
-        host->PointerDown(p, 0);
-        Frame();
-        for (int i = 0; i < 20; ++i) {
-            p.y += pixels / 20;
-            host->PointerMove(p, 0);
-            Frame();
-        }
-        host->PointerUp(p, 0);
-        Wait(1.5);
     }
 };
 
