@@ -11,6 +11,8 @@
 namespace ZimbryCards::App {
 
 void ConnectScreens() {
+    // Before any scene: no registry is counted open.
+    CollectionScreen::ResetStatics();
     ZimbryApp::Connect().showOnboarding = [](Platform::Node& column, Platform::Node& overlay,
                                              std::function<void()> done) {
         Onboarding::Show(column, overlay, std::move(done));

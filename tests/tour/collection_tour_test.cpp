@@ -8,44 +8,28 @@
 // look in the first free place as the showcase picker will once the player has chosen it.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <atomic>
-#include <filesystem>
-#include <memory>
+#include <stdexcept>
 #include <string>
 
-#include "app/game_session.h"
-#include "platform/storage/data_folder.h"
 #include "platform/system/log.h"
 #include "platform/system/random.h"
-#include "platform/ui/scene_renderer.h"
-#include "platform/ui/text.h"
 #include "screens/collection/collection_screen.h"
 #include "screens/collection/lazy_grid.h"
-#include "ui/ui_fixture.h"
+#include "tour/tour_fixture.h"
 
 namespace ZimbryCards::App::Tour {
 namespace {
 
-namespace fs = std::filesystem;
 using namespace App::Testing;
 using Core::Variant;
 
-constexpr int Width = 1080, Height = 2400, SafeTop = 120;
-constexpr double Dt = 1.0 / 60;
-
-class CollectionTour : public ::testing::Test {
+class CollectionTour : public TourFixture {
 protected:
     void SetUp() override {
-        static std::atomic<int> counter{0};
-        root = fs::temp_directory_path() / ("zc_tour_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-        fs::create_directories(root);
-        fs::create_directories(ZC_TOUR_DIR);
-        DataFolder::SetRoot(root.string());
-        ResetInterfaceStatics();
         CollectionScreen::ResetStatics();
-        Palettes::MarkWelcomed();
+        TourFixture::SetUp();
+        SeedWelcomeMark();
+        // The same decoration on every run, so the pictures can be compared.
         Platform::Random::Seed(19);
         // The home screen is not built yet: an empty column stands in for it.
         ZimbryApp::Connect().createHome = [](Node&, Node&, GameSession&) {};
@@ -57,39 +41,26 @@ protected:
             session.Commit();
             picked();
         };
-        host = std::make_unique<HeadlessHost>(Width, Height);
-        host->SetSafeArea({0, 0, static_cast<float>(Width), static_cast<float>(Height - SafeTop)});
-        renderer = SceneRenderer::Headless(Width, Height);
-        ASSERT_TRUE(renderer);
-        ZimbryApp::Boot(*host);
-        Frame();
+        BootApp();
         OwnSomeCards();
     }
     void TearDown() override {
-        host->SetRenderer(nullptr);
-        host.reset();
+        TourFixture::TearDown();
         CollectionScreen::ResetStatics();
         CollectionScreen::ShowcasePicker() = nullptr;
-        ResetInterfaceStatics();
         Platform::Random::Reset();
-        Preferences::Reset();
-        DataFolder::Reset();
-        fs::remove_all(root);
     }
 
-    GameSession& Session() { return ZimbryApp::Instance()->Session(); }
-    Node& Column() { return *host->GetScene().Find("Zimbry Cards/Interface/Zone sûre/Colonne portrait"); }
-    Node& Overlay() { return *host->GetScene().Find("Zimbry Cards/Interface/Fenêtres"); }
     CollectionScreen* Screen() {
         Node* node = Column().Find(CollectionScreen::NodeName);
         return node && !node->IsDestroyed() ? node->Get<CollectionScreen>() : nullptr;
     }
-    Node& Need(Node& parent, const std::string& path) {
+    Node& In(Node& parent, const std::string& path) {
         Node* node = parent.Find(path);
         if (!node) throw std::runtime_error("no node " + path);
         return *node;
     }
-    Node& InScreen(const std::string& path) { return Need(Column(), std::string(CollectionScreen::NodeName) + "/" + path); }
+    Node& InScreen(const std::string& path) { return In(Column(), std::string(CollectionScreen::NodeName) + "/" + path); }
 
     // A player some packs in: every third card, some in a finish or shiny, one glitched.
     void OwnSomeCards() {
@@ -105,34 +76,14 @@ protected:
         Session().Player().Showcase().insert_or_assign(0, Core::CardLook(all[6].Id(), Variant::Golden, 0));
     }
 
-    void Frame() { host->Step(Dt); }
-    void Wait(double seconds) {
-        for (double t = 0; t < seconds; t += Dt) Frame();
-    }
-    void Shoot(const std::string& name) {
-        host->SetRenderer(renderer.get());
-        Frame();
-        host->SetRenderer(nullptr);
-        std::string why;
-        EXPECT_TRUE(renderer->Screenshot((fs::path(ZC_TOUR_DIR) / name).string(), &why)) << why;
-    }
-    static Rect ScreenRect(const Node& node) {
-        const Rect local = node.Transform().LocalRect();
-        const Vec2 a = node.Transform().TransformPoint(local.Min()), b = node.Transform().TransformPoint(local.Max());
-        return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-    }
-    void TapAt(Vec2 p) {
-        host->PointerDown(p, 0);
-        host->PointerUp(p, 0);
-        Frame();
-    }
-    void Tap(const Node& node) {
+    // Past the tap cooldown, where the node is now.
+    void TapLater(const Node& node) {
         Wait(0.4);
-        TapAt(ScreenRect(node).Center());
+        Tap(node);
     }
     void Filter(const char* button, const std::string& choice) {
-        Tap(InScreen(std::string("Filtres/") + button));
-        Tap(Need(Overlay(), "Fenêtre/Panneau/" + choice));
+        TapLater(InScreen(std::string("Filtres/") + button));
+        TapLater(In(Overlay(), "Fenêtre/Panneau/" + choice));
         Wait(0.3);
     }
     // A slow upward drag over the list, as a thumb scrolls it.
@@ -148,10 +99,6 @@ protected:
         host->PointerUp(p, 0);
         Wait(1.5);
     }
-
-    fs::path root;
-    std::unique_ptr<HeadlessHost> host;
-    std::unique_ptr<SceneRenderer> renderer;
 };
 
 TEST_F(CollectionTour, TheRegistryItsFiltersAndACardsSheet) {
@@ -185,21 +132,21 @@ TEST_F(CollectionTour, TheRegistryItsFiltersAndACardsSheet) {
     ASSERT_FALSE(Screen()->Filters().Filtering());
 
     // The first family's first card: the sheet on its rarest look.
-    Node& grid = Need(*Screen()->List(), Session().Game().Catalog().Families()[0]);
-    Tap(*grid.Get<LazyGrid>()->Cell(0));
+    Node& grid = In(*Screen()->List(), Session().Game().Catalog().Families()[0]);
+    TapLater(*grid.Get<LazyGrid>()->Cell(0));
     ASSERT_TRUE(Screen()->IsDetailOpen());
     Wait(0.5);
     Shoot("collection_fiche.png");
-    Tap(InScreen("Fiche/Panneau/Bouton vitrine"));
+    TapLater(InScreen("Fiche/Panneau/Bouton vitrine"));
     EXPECT_EQ(Screen()->PinLabel(), "Retirer de la vitrine");
     EXPECT_EQ(Screen()->DetailStatus(), "En vitrine, n°2 de l'étagère");
     Shoot("collection_fiche_en_vitrine.png");
 
-    Tap(InScreen("< Retour"));
+    TapLater(InScreen("< Retour"));
     EXPECT_FALSE(Screen()->IsDetailOpen());
     Wait(0.3);
     Shoot("collection_vitrine.png");
-    Tap(InScreen("< Retour"));
+    TapLater(InScreen("< Retour"));
     Wait(0.4);
     EXPECT_EQ(Screen(), nullptr);
 
