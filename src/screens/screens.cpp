@@ -11,8 +11,9 @@
 namespace ZimbryCards::App {
 
 void ConnectScreens() {
-    // Before any scene: no registry is counted open.
+    // Before any scene: no registry or showcase is counted open.
     CollectionScreen::ResetStatics();
+    ShowcaseScreen::ResetStatics();
     ZimbryApp::Connect().showOnboarding = [](Platform::Node& column, Platform::Node& overlay,
                                              std::function<void()> done) {
         Onboarding::Show(column, overlay, std::move(done));
