@@ -27,6 +27,12 @@ Rect BoundsInPixels(const Affine& m, const Rect& r) {
 // Half-open on the right and bottom, so neighbouring rects never both take a press.
 bool Inside(const Rect& r, Vec2 p) { return p.x >= r.x && p.y >= r.y && p.x < r.x + r.width && p.y < r.y + r.height; }
 
+Rect Intersection(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
 Rect Inset(const Rect& r, const GuiEdges& e) {
     return {r.x + e.left, r.y + e.top, r.width - e.left - e.right, r.height - e.top - e.bottom};
 }
@@ -82,6 +88,7 @@ void ImmediateGui::Frame(int screenWidth, int screenHeight, DrawList& list, cons
     }
     RunPass(GuiEventType::Layout, nullptr, onGui);
     list_ = &list;
+    drawn_.clear();
     RunPass(GuiEventType::Repaint, nullptr, onGui);
     list_ = nullptr;
 }
@@ -427,19 +434,36 @@ void ImmediateGui::DrawBackground(const Rect& r, const GuiStyle& style, bool act
     }
 }
 
+std::optional<Rect> ImmediateGui::FindDrawn(std::string_view text) const {
+    for (const DrawnText& d : drawn_)
+        if (d.text == text) return d.pixels;
+    for (const DrawnText& d : drawn_)
+        if (std::string_view(d.text).substr(0, d.text.find('\n')) == text) return d.pixels;
+    return std::nullopt;
+}
+
 void ImmediateGui::DrawText(const Rect& rect, std::string_view text, const GuiStyle& style) {
     if (!list_ || text.empty()) return;
+    Rect visible = BoundsInPixels(matrix, rect);
+    for (const Rect& clip : clips_) visible = Intersection(visible, clip);
+    if (visible.width > 0 && visible.height > 0) drawn_.push_back({std::string(text), visible});
     const Rect inner = Inset(rect, style.padding);
     if (inner.width <= 0 || inner.height <= 0) return;
     const TextLayout laid = LayoutText(text, style.Text(), {inner.width, inner.height}, PixelsPerUnit());
     const Color c = Tint(style.textColor);
     const float bottom = inner.y + inner.height;
+    // Unrotated glyphs start on whole pixels: a centred line can fall on half pixels, where
+    // nearest sampling would drop a row of every glyph.
+    const bool upright = matrix.b == 0 && matrix.c == 0;
     for (const PlacedGlyph& g : laid.glyphs) {
         // Glyph boxes are y up from the inner rect's lower-left corner.
         const float x0 = inner.x + g.box.x, x1 = x0 + g.box.width;
         const float yLow = bottom - g.box.y, yHigh = bottom - g.box.y - g.box.height;
-        const Vec2 p[4] = {matrix.Apply({x0, yLow}), matrix.Apply({x1, yLow}), matrix.Apply({x1, yHigh}),
-                           matrix.Apply({x0, yHigh})};
+        Vec2 p[4] = {matrix.Apply({x0, yLow}), matrix.Apply({x1, yLow}), matrix.Apply({x1, yHigh}), matrix.Apply({x0, yHigh})};
+        if (upright) {
+            const Vec2 shift{std::round(p[0].x) - p[0].x, std::round(p[0].y) - p[0].y};
+            for (Vec2& corner : p) corner = corner + shift;
+        }
         const float u0 = g.uv.x, v0 = g.uv.y, u1 = g.uv.x + g.uv.width, v1 = g.uv.y + g.uv.height;
         const Vec2 uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
         list_->AddQuad(g.page, p, uv, c);

@@ -89,6 +89,10 @@ public:
 
     // The solved layout of the last layout pass (tests).
     const GuiLayout& Layout() const { return layout_; }
+    // Where the last repaint drew a text: the first one equal to `text`, else the first whose
+    // first line is; in output pixels (origin top-left), clipped to its areas and scroll views.
+    // Nothing when no such text was visible. Scripted runs and tests find controls by it.
+    std::optional<Rect> FindDrawn(std::string_view text) const;
 
 private:
     struct ScrollState {
@@ -121,6 +125,11 @@ private:
     int nextId_ = 0;    // control ids, in call order within a pass
     int hotControl_ = 0;
     std::vector<Rect> clips_;  // open areas and scroll views, in output pixels
+    struct DrawnText {
+        std::string text;
+        Rect pixels;
+    };
+    std::vector<DrawnText> drawn_;  // by the last repaint, in drawing order
     std::vector<int> openScrollViews_;
     std::vector<ScrollState> scrollStates_;  // by scroll view order within the frame
     int scrollIndex_ = 0;
