@@ -89,9 +89,17 @@ public:
 
     // The solved layout of the last layout pass (tests).
     const GuiLayout& Layout() const { return layout_; }
+    // A text the last repaint drew, with the part of its rect that was visible, in output pixels
+    // (origin top-left): clipped to its areas and scroll views.
+    struct DrawnText {
+        std::string text;
+        Rect pixels;
+    };
+    // What the last repaint drew, in drawing order; texts wholly clipped away are left out.
+    const std::vector<DrawnText>& Drawn() const { return drawn_; }
     // Where the last repaint drew a text: the first one equal to `text`, else the first whose
-    // first line is; in output pixels (origin top-left), clipped to its areas and scroll views.
-    // Nothing when no such text was visible. Scripted runs and tests find controls by it.
+    // first line is; nothing when no such text was visible. Scripted runs and tests find
+    // controls by it.
     std::optional<Rect> FindDrawn(std::string_view text) const;
 
 private:
@@ -125,10 +133,6 @@ private:
     int nextId_ = 0;    // control ids, in call order within a pass
     int hotControl_ = 0;
     std::vector<Rect> clips_;  // open areas and scroll views, in output pixels
-    struct DrawnText {
-        std::string text;
-        Rect pixels;
-    };
     std::vector<DrawnText> drawn_;  // by the last repaint, in drawing order
     std::vector<int> openScrollViews_;
     std::vector<ScrollState> scrollStates_;  // by scroll view order within the frame
