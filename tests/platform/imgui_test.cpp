@@ -282,6 +282,19 @@ TEST(ImmediateGuiTest, DrawnTextsAreFoundWhereTheyAreVisible) {
         }
     }
     EXPECT_GT(glyphCorners, 0);
+
+    // A button too narrow for its text keeps the text inside its rect.
+    list.Clear();
+    gui.Frame(600, 600, list, [&](ImmediateGui& g) {
+        g.matrix = Affine::Scale({scale, scale});
+        g.Button({20, 20, 60, 30}, "Un texte bien trop long pour ce bouton", g.Skin().button);
+    });
+    float right = 0;
+    for (const DrawBatch& batch : list.Batches())
+        for (uint32_t i = batch.firstIndex; batch.texture && i < batch.firstIndex + batch.indexCount; ++i)
+            right = std::max(right, list.Vertices()[static_cast<size_t>(list.Indices()[i])].position.x);
+    EXPECT_GT(right, 20 * scale);
+    EXPECT_LE(right, 80 * scale + 1e-3f);
 }
 
 TEST(GuiLayoutTest, RowsShareSqueezeAndFillHeight) {

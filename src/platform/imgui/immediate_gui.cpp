@@ -322,7 +322,7 @@ bool ImmediateGui::Toggle(bool value, std::string_view text, const GuiStyle& sty
     const bool clicked = HandleClick(id, r);
     if (list_) {
         DrawBackground(r, style, hotControl_ == id, value);
-        DrawText(r, text, style);
+        DrawText(r, text, style, true);
     }
     return clicked ? !value : value;
 }
@@ -356,7 +356,7 @@ bool ImmediateGui::Button(const Rect& rect, std::string_view text, const GuiStyl
     const bool clicked = HandleClick(id, rect);
     if (list_) {
         DrawBackground(rect, style, hotControl_ == id, false);
-        DrawText(rect, text, style);
+        DrawText(rect, text, style, true);
     }
     return clicked;
 }
@@ -442,11 +442,19 @@ std::optional<Rect> ImmediateGui::FindDrawn(std::string_view text) const {
     return std::nullopt;
 }
 
-void ImmediateGui::DrawText(const Rect& rect, std::string_view text, const GuiStyle& style) {
+void ImmediateGui::DrawText(const Rect& rect, std::string_view text, const GuiStyle& style, bool clipToRect) {
     if (!list_ || text.empty()) return;
-    Rect visible = BoundsInPixels(matrix, rect);
+    const Rect pixels = BoundsInPixels(matrix, rect);
+    Rect visible = pixels;
     for (const Rect& clip : clips_) visible = Intersection(visible, clip);
     if (visible.width > 0 && visible.height > 0) drawn_.push_back({std::string(text), visible});
+    // A squeezed button keeps its text inside, not over its neighbours.
+    if (clipToRect) list_->PushClipRect(pixels);
+    DrawGlyphs(rect, text, style);
+    if (clipToRect) list_->PopClip();
+}
+
+void ImmediateGui::DrawGlyphs(const Rect& rect, std::string_view text, const GuiStyle& style) {
     const Rect inner = Inset(rect, style.padding);
     if (inner.width <= 0 || inner.height <= 0) return;
     const TextLayout laid = LayoutText(text, style.Text(), {inner.width, inner.height}, PixelsPerUnit());

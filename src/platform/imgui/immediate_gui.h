@@ -119,7 +119,9 @@ private:
     void DrawRectFilled(const Rect& rect, Color c);
     void DrawFrame(const Rect& rect, Color c, float width);
     void DrawBackground(const Rect& rect, const GuiStyle& style, bool active, bool on);
-    void DrawText(const Rect& rect, std::string_view text, const GuiStyle& style);
+    // Records the text where it is visible and draws it; buttons clip it to their rect.
+    void DrawText(const Rect& rect, std::string_view text, const GuiStyle& style, bool clipToRect = false);
+    void DrawGlyphs(const Rect& rect, std::string_view text, const GuiStyle& style);
     void QuadInPixels(const TexturePtr& texture, const Rect& rect, Color c);
     GuiLayoutItem ControlItem(std::string_view text, const GuiStyle& style, GuiSize size) const;
     Color Tint(Color c) const;
