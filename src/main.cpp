@@ -1,8 +1,9 @@
 // The game: a portrait window (540 x 960, resizable) on the desktop, or a headless scripted run:
 //   zimbry_cards [--width W --height H]
-//   zimbry_cards --script file [--size WxH] [--safe-top PIXELS]
+//   zimbry_cards --script file [--size WxH] [--safe-top PIXELS] [--welcomed]
 //   zimbry_cards --first-frame [--width W --height H]
 // --safe-top keeps that many pixels at the top of the screen out of the safe area (a notch).
+// --welcomed stores the welcome mark first, so a run that is not about the welcome screen starts home.
 // --first-frame starts headless, renders one frame and exits: what the cold-start timing measures.
 #include <cstdio>
 #include <cstdlib>
@@ -15,8 +16,11 @@
 #include "platform/host/headless_host.h"
 #include "platform/host/sdl_host.h"
 #include "platform/script/headless_run.h"
+#include "platform/storage/data_folder.h"
 #include "platform/ui/scene_renderer.h"
 #include "prototype/zimbry_prototype.h"
+#include "screens/screens.h"
+#include "ui/palettes.h"
 
 namespace {
 
@@ -72,13 +76,20 @@ int RunFirstFrame(int width, int height) {
 int main(int argc, char** argv) {
     try {
         App::ConnectServices();
+        App::ConnectScreens();
         Platform::HeadlessRunOptions options;
         if (Platform::ParseScriptArguments(argc, argv, options)) {
             const int safeTop = IntArgument(argc, argv, "--safe-top", 0);
-            return Platform::RunScriptHeadless(options, [safeTop](Platform::HeadlessHost& host, Platform::SceneRenderer& renderer) {
+            const bool welcomed = HasFlag(argc, argv, "--welcomed");
+            return Platform::RunScriptHeadless(options, [safeTop, welcomed](Platform::HeadlessHost& host, Platform::SceneRenderer& renderer) {
                 const Platform::ScreenInfo screen = host.Screen();
                 if (safeTop > 0 && safeTop < screen.height)
                     host.SetSafeArea({0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height - safeTop)});
+                if (welcomed) {
+                    // The mark lives in the preferences of the game's data folder.
+                    Platform::DataFolder::SetApplication(App::ZimbryApp::Maker, App::ZimbryApp::ObjectName);
+                    App::Palettes::MarkWelcomed();
+                }
                 Boot(host, &renderer);
             });
         }
