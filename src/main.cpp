@@ -23,12 +23,19 @@
 #include "platform/system/memory.h"
 #include "platform/system/run_meter.h"
 #include "platform/ui/scene_renderer.h"
+#include "prototype/zimbry_prototype.h"
 #include "screens/screens.h"
 #include "ui/palettes.h"
 
 namespace {
 
 using namespace ZimbryCards;
+
+// The game, then the prototype's boot hook, which does nothing: the prototype is switched off here.
+void Boot(Platform::Host& host, Platform::SceneRenderer* renderer) {
+    App::ZimbryApp::Boot(host);
+    Prototype::ZimbryPrototype::Boot(host, renderer);
+}
 
 const char* Argument(int argc, char** argv, const std::string& name) {
     for (int i = 1; i + 1 < argc; ++i)
@@ -97,7 +104,7 @@ int RunWindow(const WindowRun& run) {
     host.SetRenderer(renderer.get());
     if (run.drawEveryFrame) host.SetDrawMode(Platform::DrawMode::EveryFrame);
     bool audioTried = false;
-    App::ZimbryApp::Boot(host);
+    Boot(host, renderer.get());
     while (!host.QuitRequested()) {
         host.Frame();
         meter.Frame(host.PresentedLastFrame());
@@ -129,7 +136,7 @@ int main(int argc, char** argv) {
         if (Platform::ParseScriptArguments(argc, argv, options)) {
             const int safeTop = IntArgument(argc, argv, "--safe-top", 0);
             const bool welcomed = HasFlag(argc, argv, "--welcomed");
-            return Platform::RunScriptHeadless(options, [safeTop, welcomed](Platform::HeadlessHost& host) {
+            return Platform::RunScriptHeadless(options, [safeTop, welcomed](Platform::HeadlessHost& host, Platform::SceneRenderer& renderer) {
                 const Platform::ScreenInfo screen = host.Screen();
                 if (safeTop > 0 && safeTop < screen.height)
                     host.SetSafeArea({0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height - safeTop)});
@@ -138,7 +145,7 @@ int main(int argc, char** argv) {
                     Platform::DataFolder::SetApplication(App::ZimbryApp::Maker, App::ZimbryApp::ObjectName);
                     App::Palettes::MarkWelcomed();
                 }
-                App::ZimbryApp::Boot(host);
+                Boot(host, &renderer);
             });
         }
         WindowRun run;

@@ -38,7 +38,7 @@ public:
 enum class DrawMode {
     WhenChanged,  // when its picture differs from the one on screen, or a draw was requested
     EveryFrame,   // every frame (measuring what a drawn frame costs)
-    OnRequest,    // only when requested, without even building the picture (scripted runs)
+    OnRequest,    // only when requested (scripted runs)
 };
 
 class Host {
