@@ -87,9 +87,9 @@ private:
     SDL_Surface* _surface = nullptr;  // headless target, owned
     SDL_Window* _window = nullptr;    // not owned
     bool _software = false;
-    bool _sdlPending = false;
-    bool _pictureLost = false;
-    bool _clearPending = false;  // accelerated: Clear was asked, Draw or Present issues it  // SDL commands queued that direct pixel writes must wait for
+    bool _sdlPending = false;    // SDL commands queued that direct pixel writes must wait for
+    bool _pictureLost = false;   // the device dropped what it showed since the last TakePictureLost
+    bool _clearPending = false;  // accelerated: Clear was asked, Draw or Present issues it
     std::vector<SDL_Vertex> _vertices;  // the list converted for SDL, reused
     std::vector<uint8_t> _upload;       // rows of a texture turned top-down for SDL
     std::unordered_map<uint64_t, CacheEntry> _cache;
