@@ -18,12 +18,19 @@
 #include "platform/script/headless_run.h"
 #include "platform/storage/data_folder.h"
 #include "platform/ui/scene_renderer.h"
+#include "prototype/zimbry_prototype.h"
 #include "screens/screens.h"
 #include "ui/palettes.h"
 
 namespace {
 
 using namespace ZimbryCards;
+
+// The game, then the prototype's boot hook, which does nothing: the prototype is switched off here.
+void Boot(Platform::Host& host, Platform::SceneRenderer* renderer) {
+    App::ZimbryApp::Boot(host);
+    Prototype::ZimbryPrototype::Boot(host, renderer);
+}
 
 int IntArgument(int argc, char** argv, const std::string& name, int fallback) {
     for (int i = 1; i + 1 < argc; ++i)
@@ -40,7 +47,7 @@ int RunWindow(int width, int height) {
     }
     host.SetRenderer(renderer.get());
     Platform::AudioSystem::Open();  // without a device the game runs silent
-    App::ZimbryApp::Boot(host);
+    Boot(host, renderer.get());
     while (!host.QuitRequested()) host.Frame();
     host.SetRenderer(nullptr);
     Platform::AudioSystem::Close();
@@ -58,7 +65,7 @@ int RunFirstFrame(int width, int height) {
     auto renderer = Platform::SceneRenderer::Headless(width, height);
     if (!renderer) return 1;
     host.SetRenderer(renderer.get());
-    App::ZimbryApp::Boot(host);
+    Boot(host, renderer.get());
     host.Step(1.0 / 60);
     host.SetRenderer(nullptr);
     return 0;
@@ -74,7 +81,7 @@ int main(int argc, char** argv) {
         if (Platform::ParseScriptArguments(argc, argv, options)) {
             const int safeTop = IntArgument(argc, argv, "--safe-top", 0);
             const bool welcomed = HasFlag(argc, argv, "--welcomed");
-            return Platform::RunScriptHeadless(options, [safeTop, welcomed](Platform::HeadlessHost& host) {
+            return Platform::RunScriptHeadless(options, [safeTop, welcomed](Platform::HeadlessHost& host, Platform::SceneRenderer& renderer) {
                 const Platform::ScreenInfo screen = host.Screen();
                 if (safeTop > 0 && safeTop < screen.height)
                     host.SetSafeArea({0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height - safeTop)});
@@ -83,7 +90,7 @@ int main(int argc, char** argv) {
                     Platform::DataFolder::SetApplication(App::ZimbryApp::Maker, App::ZimbryApp::ObjectName);
                     App::Palettes::MarkWelcomed();
                 }
-                App::ZimbryApp::Boot(host);
+                Boot(host, &renderer);
             });
         }
         const int width = IntArgument(argc, argv, "--width", 540), height = IntArgument(argc, argv, "--height", 960);

@@ -81,6 +81,28 @@ TEST_F(ScriptFixture, PressByPointInScreenshotPixelsAndFailures) {
     EXPECT_FALSE(Play("drag 1 1\n"));
 }
 
+// A name that is no node of the scene goes to the runner's locator (immediate-mode controls);
+// a node's path still wins, and a name neither knows fails the run.
+TEST_F(ScriptFixture, NamesThatAreNoNodeGoToTheLocator) {
+    std::vector<std::string> asked;
+    const auto play = [&](const char* text) {
+        ScriptRunner runner(host, nullptr);
+        runner.SetLocator([&](const std::string& name) -> std::optional<Vec2> {
+            asked.push_back(name);
+            if (name == "Ouvrir un paquet") return Vec2{270, 680};  // the button's centre, in screenshot pixels
+            return std::nullopt;
+        });
+        return runner.Run(ParseScript(text));
+    };
+    EXPECT_TRUE(play("tap Ouvrir un paquet\npress Ouvrir un paquet\nrelease\ntap Interface/Ouvrir\n"));
+    EXPECT_EQ(clicks, 3);
+    EXPECT_EQ(asked, (std::vector<std::string>{"Ouvrir un paquet", "Ouvrir un paquet"}));
+    LogCapture log;
+    EXPECT_FALSE(play("tap Alchimie\n"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "« Alchimie »"));
+    EXPECT_EQ(clicks, 3);
+}
+
 TEST_F(ScriptFixture, DragScrollsAndTheScreenshotIsWritten) {
     Node& area = scene.CreateNode("Zone", &canvas);
     area.Transform().SetSizeDelta({1080, 1000});

@@ -29,7 +29,7 @@ bool ParseScriptArguments(int argc, const char* const* argv, HeadlessRunOptions&
     return found;
 }
 
-int RunScriptHeadless(const HeadlessRunOptions& options, const std::function<void(HeadlessHost&)>& boot) {
+int RunScriptHeadless(const HeadlessRunOptions& options, const std::function<void(HeadlessHost&, SceneRenderer&)>& boot) {
     try {
         const auto commands = ParseScript(Files::ReadAllText(options.scriptPath));
         HeadlessHost host(options.width, options.height);
@@ -39,9 +39,10 @@ int RunScriptHeadless(const HeadlessRunOptions& options, const std::function<voi
             return 1;
         }
         host.SetRenderer(renderer.get());
-        if (boot) boot(host);
+        if (boot) boot(host, *renderer);
         host.Step(1.0 / 60);
         ScriptRunner runner(host, [&](const std::string& path, std::string* why) { return renderer->Screenshot(path, why); });
+        runner.SetLocator(options.locate);
         const bool ok = runner.Run(commands);
         host.SendQuit();
         host.Step(1.0 / 60);

@@ -3,22 +3,29 @@
 // renderer, booted by the caller (the application builds its canvas there), then the script.
 
 #include <functional>
+#include <optional>
 #include <string>
+
+#include "platform/gfx/geometry.h"
 
 namespace ZimbryCards::Platform {
 
 class HeadlessHost;
+class SceneRenderer;
 
 struct HeadlessRunOptions {
     std::string scriptPath;
     int width = 1080;
     int height = 1920;
+    // Finds what a tap or press names when no node has that path (see ScriptRunner::Locator).
+    std::function<std::optional<Vec2>(const std::string& name)> locate;
 };
 
 // Finds "--script <file>" and an optional "--size <w>x<h>"; false when there is no script.
 bool ParseScriptArguments(int argc, const char* const* argv, HeadlessRunOptions& out);
 
 // 0 when the whole script ran, 1 on a failure (reported on the log at error level).
-int RunScriptHeadless(const HeadlessRunOptions& options, const std::function<void(HeadlessHost&)>& boot);
+// The renderer is the host's for the whole run.
+int RunScriptHeadless(const HeadlessRunOptions& options, const std::function<void(HeadlessHost&, SceneRenderer&)>& boot);
 
 }  // namespace ZimbryCards::Platform

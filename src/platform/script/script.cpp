@@ -116,7 +116,13 @@ void ScriptRunner::Frames(double seconds) {
 
 bool ScriptRunner::NodeCentre(const ScriptCommand& c, Vec2& out) {
     Node* n = _host.GetScene().Find(c.text);
-    if (!n || !n->ActiveInHierarchy()) return Fail(c, "nœud introuvable « " + c.text + " »");
+    if (!n || !n->ActiveInHierarchy()) {
+        if (const std::optional<Vec2> p = _locate ? _locate(c.text) : std::nullopt) {
+            out = FromShot(*p);
+            return true;
+        }
+        return Fail(c, "nœud introuvable « " + c.text + " »");
+    }
     out = n->Transform().TransformPoint(n->Transform().LocalRect().Center());
     return true;
 }
