@@ -464,6 +464,10 @@ TEST_F(ZimbryAppTest, RebuildsFromHandlersCallbacksAndRoutinesLeaveNothingBehind
     EXPECT_EQ(Find("Fenêtres")->ChildCount(), 1u);
     EXPECT_EQ(ZimbryApp::Instance()->GetNode().ChildCount(), 2u);
     EXPECT_FALSE(capture.Contains(LogLevel::Error, ""));
+
+    // The last screen counts into the locals above as it goes: end the host while they live.
+    host.reset();
+    EXPECT_EQ(torn, 4);
 }
 
 TEST_F(ZimbryAppTest, PhoneModeChangeRebuildsOnFocus) {
