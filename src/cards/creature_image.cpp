@@ -10,11 +10,7 @@ namespace {
 
 using Platform::Color;
 using Platform::Color32;
-
-Color Lerp(Color from, Color to, float k) {
-    return {from.r + (to.r - from.r) * k, from.g + (to.g - from.g) * k, from.b + (to.b - from.b) * k,
-            from.a + (to.a - from.a) * k};
-}
+using Platform::Lerp;
 
 }  // namespace
 

@@ -24,6 +24,11 @@ struct Color {
     friend constexpr bool operator==(Color, Color) = default;
 };
 
+// a moved toward b by t on every channel, alpha included (t = 0 gives a, 1 gives b).
+constexpr Color Lerp(Color a, Color b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
 // One channel to a byte, rounded and clamped.
 constexpr uint8_t ToByte(float v) {
     const float c = std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f;
