@@ -16,6 +16,7 @@
 #include "platform/host/sdl_host.h"
 #include "platform/script/headless_run.h"
 #include "platform/ui/scene_renderer.h"
+#include "screens/screens.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ int RunFirstFrame(int width, int height) {
 int main(int argc, char** argv) {
     try {
         App::ConnectServices();
+        App::ConnectScreens();
         Platform::HeadlessRunOptions options;
         if (Platform::ParseScriptArguments(argc, argv, options)) {
             const int safeTop = IntArgument(argc, argv, "--safe-top", 0);

@@ -74,11 +74,14 @@ UtcTime GameSession::TestClock::UtcNow() {
     return now.CanAdd(Offset) ? now + Offset : now;
 }
 
-std::unique_ptr<GameSession> GameSession::Load(bool editorOrDebugBuild) {
-    return std::unique_ptr<GameSession>(new GameSession(editorOrDebugBuild));
+std::unique_ptr<GameSession> GameSession::Load(bool editorOrDebugBuild) { return Load(nullptr, editorOrDebugBuild); }
+
+std::unique_ptr<GameSession> GameSession::Load(std::unique_ptr<IRandomSource> random, bool editorOrDebugBuild) {
+    return std::unique_ptr<GameSession>(new GameSession(editorOrDebugBuild, std::move(random)));
 }
 
-GameSession::GameSession(bool editorOrDebugBuild) {
+GameSession::GameSession(bool editorOrDebugBuild, std::unique_ptr<IRandomSource> random)
+    : _random(random ? std::move(random) : std::make_unique<SystemRandomSource>()) {
     const std::string stored = Preferences::Store().GetString(std::string(ClockOffsetKey), "0");
     if (const std::optional<int64_t> ticks = ParseClockOffset(stored)) {
         const Duration offset = Duration::FromTicks(*ticks);
@@ -88,7 +91,7 @@ GameSession::GameSession(bool editorOrDebugBuild) {
 
     std::string catalogMessage;
     _catalog = std::make_unique<CardCatalog>(LoadCatalog(catalogMessage));
-    _game = std::make_unique<ZimbryGame>(*_catalog, _config, _random, _clock);
+    _game = std::make_unique<ZimbryGame>(*_catalog, _config, *_random, _clock);
 
     std::string playerMessage;
     _player = LoadPlayer(playerMessage);

@@ -31,6 +31,10 @@ public:
     // (or starts a new game). In editor or debug builds a clock that reads earlier than the
     // player's last visit is moved forward onto it.
     static std::unique_ptr<GameSession> Load(bool editorOrDebugBuild = Platform::IsEditorOrDebugBuild());
+    // The same with the rules' source of chance given (scripted runs and tests); none means a
+    // source seeded differently on every run.
+    static std::unique_ptr<GameSession> Load(std::unique_ptr<Core::IRandomSource> random,
+                                             bool editorOrDebugBuild = Platform::IsEditorOrDebugBuild());
 
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
@@ -83,7 +87,7 @@ private:
         Core::Duration Offset{};
     };
 
-    explicit GameSession(bool editorOrDebugBuild);
+    GameSession(bool editorOrDebugBuild, std::unique_ptr<Core::IRandomSource> random);
     static Core::CardCatalog LoadCatalog(std::string& message);
     std::unique_ptr<Core::PlayerState> LoadPlayer(std::string& message);
     void RaiseChanged();
@@ -91,7 +95,7 @@ private:
     TestClock _clock;
     std::unique_ptr<Core::CardCatalog> _catalog;
     Core::GameConfig _config;
-    Core::SystemRandomSource _random;
+    std::unique_ptr<Core::IRandomSource> _random;
     std::unique_ptr<Core::ZimbryGame> _game;
     std::unique_ptr<Core::PlayerState> _player;
     std::string _startupMessage;

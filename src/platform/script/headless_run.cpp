@@ -30,6 +30,7 @@ bool ParseScriptArguments(int argc, const char* const* argv, HeadlessRunOptions&
 }
 
 int RunScriptHeadless(const HeadlessRunOptions& options, const std::function<void(HeadlessHost&)>& boot) {
+    const uint64_t errorsBefore = Log::ErrorCount();
     try {
         const auto commands = ParseScript(Files::ReadAllText(options.scriptPath));
         HeadlessHost host(options.width, options.height);
@@ -38,15 +39,24 @@ int RunScriptHeadless(const HeadlessRunOptions& options, const std::function<voi
             Log::Error("rendu sans écran impossible");
             return 1;
         }
-        host.SetRenderer(renderer.get());
         if (boot) boot(host);
         host.Step(1.0 / 60);
-        ScriptRunner runner(host, [&](const std::string& path, std::string* why) { return renderer->Screenshot(path, why); });
+        // Software rendering is the dearest part of a frame: only the frames pictured are drawn.
+        ScriptRunner runner(host, [&](const std::string& path, std::string* why) {
+            renderer->Render(host.GetScene(), host.Screen());
+            renderer->Present();
+            return renderer->Screenshot(path, why);
+        });
         const bool ok = runner.Run(commands);
         host.SendQuit();
         host.Step(1.0 / 60);
-        host.SetRenderer(nullptr);
-        return ok ? 0 : 1;
+        if (!ok) return 1;
+        // A run that logged an error has failed, even when every command found its node.
+        if (Log::ErrorCount() != errorsBefore) {
+            Log::Error("script : le journal contient des erreurs");
+            return 1;
+        }
+        return 0;
     } catch (const std::exception& e) {
         Log::Error(std::string("script : ") + e.what());
         return 1;

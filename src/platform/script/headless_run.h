@@ -18,7 +18,8 @@ struct HeadlessRunOptions {
 // Finds "--script <file>" and an optional "--size <w>x<h>"; false when there is no script.
 bool ParseScriptArguments(int argc, const char* const* argv, HeadlessRunOptions& out);
 
-// 0 when the whole script ran, 1 on a failure (reported on the log at error level).
+// 0 when the whole script ran and nothing was logged at error level (booting included), 1
+// otherwise (a failure is reported on the log at error level).
 int RunScriptHeadless(const HeadlessRunOptions& options, const std::function<void(HeadlessHost&)>& boot);
 
 }  // namespace ZimbryCards::Platform
