@@ -100,10 +100,10 @@ TEST_F(ScriptFixture, AnIndexPicksOneOfSiblingsWithTheSameName) {
     EXPECT_EQ(taps[2], 1);
 
     // A destroyed node no longer counts, and the rest of the path goes on below the picked one.
-    row.Child(0)->Destroy();
     Node& mark = scene.CreateNode("Marque", row.Child(2));
     mark.Transform().SetSizeDelta({50, 50});
     mark.Add<Image>();
+    row.Child(0)->Destroy();
     EXPECT_TRUE(Play("tap Interface/Rangée/Carte[2]/Marque\ntap Interface/Rangée/Carte[1]\n"));
     EXPECT_EQ(taps[1], 1);
     EXPECT_EQ(taps[2], 2) << "the tap on the mark reaches its card";
