@@ -192,6 +192,8 @@ private:
     void Halo(Platform::Node& card, Color colour);
     void Burst(Vec2 centre, Color colour);
     void Banner(Platform::Node& card, const std::string& text, Color colour);
+    // Waits for that unscaled time, so staggered steps keep their schedule whatever the frame rate.
+    Platform::WaitRealtime WaitUntil(double time) const;
 
     Platform::NodeRef _root;
     Platform::NodeRef _content;
