@@ -133,12 +133,6 @@ HomeScreen::Continuation HomeScreen::WhileAlive(std::function<void(HomeScreen&)>
 void HomeScreen::Build(Node& root) {
     BuildChips(root);
     BuildShowcase(root);
-    BuildStage(root);
-
-    Node& toast = Ui::Band(Ui::Node("Message", root), true, 500, 80, 40);
-    toast.Add<Platform::CanvasGroup>().SetAlpha(0);
-    Ui::Label(toast, "", 40, Ui::Accent(), TextAnchor::MiddleCenter, FontStyle::Bold);
-    _toast = toast.Ref();
 
     Node& status = Ui::Band(Ui::Node("Statut", root), false, 548, 48, 40);
     _status = Ui::Label(status, "", 28, Ui::InkDim(), TextAnchor::MiddleCenter, FontStyle::Normal).GetNode().Ref();
@@ -146,7 +140,15 @@ void HomeScreen::Build(Node& root) {
     BuildOpenButton(root);
     BuildAdRow(root);
     BuildNavigation(root);
+    // The stage draws over the bottom bands, so the collected cards stay in sight all the way to
+    // the "Collection" button; the toast line still draws over the stage's top.
+    BuildStage(root);
     if (PackArea* pack = Pack()) pack->SetCollectTarget(_collectionButton);
+
+    Node& toast = Ui::Band(Ui::Node("Message", root), true, 500, 80, 40);
+    toast.Add<Platform::CanvasGroup>().SetAlpha(0);
+    Ui::Label(toast, "", 40, Ui::Accent(), TextAnchor::MiddleCenter, FontStyle::Bold);
+    _toast = toast.Ref();
 
     if (Platform::IsEditorOrDebugBuild()) {
         Platform::Button& dev =

@@ -50,6 +50,14 @@ TEST_F(HomeTest, BandsSitWhereTheLayoutPutsThem) {
         EXPECT_NEAR(root.x + root.width - (r.x + r.width), b.right, 0.01f);
     }
 
+    // Drawn in this order: the stage over the bottom bands (the collected cards fly over them to
+    // the "Collection" button), the toast line over the stage.
+    Journal order;
+    for (const Node* c : Home().GetNode().Children()) order.push_back(c->Name());
+    Journal expected{"Énergie", "Registre", "Vitrine", "Statut", "Ouvrir", "Pubs", "Barre du bas", "Centre", "Message"};
+    if (Platform::IsEditorOrDebugBuild()) expected.push_back("DEV");
+    EXPECT_EQ(order, expected);
+
     // The showcase cards stand 24 above the box's bottom, 14 apart, centred as a row.
     const Rect box = ScreenRect(Must("Vitrine"));
     float left = 540 - 453;
