@@ -1,7 +1,7 @@
 // The home screen's open action and what follows each collected pack.
 #include <optional>
 
-#include "app/game_events.h"
+#include "events/game_events.h"
 #include "app/game_session.h"
 #include "core/base/format.h"
 #include "platform/scene/node.h"

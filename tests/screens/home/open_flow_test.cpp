@@ -2,7 +2,7 @@
 // the pending mini-game, the pauses between packs, the end toast and the save before the cards.
 #include "screens/home/home_fixture.h"
 
-#include "app/game_events.h"
+#include "events/game_events.h"
 #include "cards/glitch_spotlight.h"
 #include "formats/save_game.h"
 #include "platform/system/log.h"
