@@ -1,8 +1,9 @@
 // The game: a portrait window (540 x 960, resizable) on the desktop, or a headless scripted run:
 //   zimbry_cards [--width W --height H]
-//   zimbry_cards --script file [--size WxH] [--safe-top PIXELS] [--seed N]
+//   zimbry_cards --script file [--size WxH] [--safe-top PIXELS] [--welcomed] [--seed N]
 //   zimbry_cards --first-frame [--width W --height H]
 // --safe-top keeps that many pixels at the top of the screen out of the safe area (a notch).
+// --welcomed stores the welcome mark first, so a run that is not about the welcome screen starts home.
 // --seed draws every pack from that seed, so a script meets the same packs on every run.
 // --first-frame starts headless, renders one frame and exits: what the cold-start timing measures.
 #include <cstdint>
@@ -10,17 +11,22 @@
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/game_session.h"
+#include "core/random_source.h"
 #include "app/services.h"
 #include "app/zimbry_app.h"
 #include "platform/audio/audio_system.h"
 #include "platform/host/headless_host.h"
 #include "platform/host/sdl_host.h"
 #include "platform/script/headless_run.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/disk.h"
 #include "platform/ui/scene_renderer.h"
 #include "screens/screens.h"
+#include "ui/palettes.h"
 
 namespace {
 
@@ -80,15 +86,25 @@ int main(int argc, char** argv) {
         Platform::HeadlessRunOptions options;
         if (Platform::ParseScriptArguments(argc, argv, options)) {
             const int safeTop = IntArgument(argc, argv, "--safe-top", 0);
+            const bool welcomed = HasFlag(argc, argv, "--welcomed");
+            // Outlives the run, and with it the session that draws from it.
+            std::optional<Core::SystemRandomSource> seeded;
             App::ZimbryApp::SessionLoader loader;
             if (HasFlag(argc, argv, "--seed")) {
-                const auto seed = static_cast<uint64_t>(std::strtoull(Argument(argc, argv, "--seed"), nullptr, 10));
-                loader = [seed] { return App::GameSession::Load(std::make_unique<Core::SystemRandomSource>(seed)); };
+                seeded.emplace(static_cast<uint64_t>(std::strtoull(Argument(argc, argv, "--seed"), nullptr, 10)));
+                loader = [&seeded] {
+                    return App::GameSession::Load(Platform::IsEditorOrDebugBuild(), Platform::Disk::Real(), &*seeded);
+                };
             }
-            return Platform::RunScriptHeadless(options, [safeTop, loader](Platform::HeadlessHost& host) {
+            return Platform::RunScriptHeadless(options, [safeTop, welcomed, loader](Platform::HeadlessHost& host) {
                 const Platform::ScreenInfo screen = host.Screen();
                 if (safeTop > 0 && safeTop < screen.height)
                     host.SetSafeArea({0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height - safeTop)});
+                if (welcomed) {
+                    // The mark lives in the preferences of the game's data folder.
+                    Platform::DataFolder::SetApplication(App::ZimbryApp::Maker, App::ZimbryApp::ObjectName);
+                    App::Palettes::MarkWelcomed();
+                }
                 App::ZimbryApp::Boot(host, loader);
             });
         }

@@ -81,17 +81,12 @@ UtcTime GameSession::TestClock::UtcNow() {
     return now.CanAdd(Offset) ? now + Offset : now;
 }
 
-std::unique_ptr<GameSession> GameSession::Load(bool editorOrDebugBuild, Platform::Disk& disk) {
-    return Load(nullptr, editorOrDebugBuild, disk);
+std::unique_ptr<GameSession> GameSession::Load(bool editorOrDebugBuild, Platform::Disk& disk,
+                                               Core::IRandomSource* random) {
+    return std::unique_ptr<GameSession>(new GameSession(editorOrDebugBuild, disk, random));
 }
 
-std::unique_ptr<GameSession> GameSession::Load(std::unique_ptr<IRandomSource> random, bool editorOrDebugBuild,
-                                               Platform::Disk& disk) {
-    return std::unique_ptr<GameSession>(new GameSession(editorOrDebugBuild, disk, std::move(random)));
-}
-
-GameSession::GameSession(bool editorOrDebugBuild, Platform::Disk& disk, std::unique_ptr<IRandomSource> random)
-    : _disk(disk), _random(random ? std::move(random) : std::make_unique<SystemRandomSource>()) {
+GameSession::GameSession(bool editorOrDebugBuild, Platform::Disk& disk, Core::IRandomSource* random) : _disk(disk) {
     const std::string stored = Preferences::Store().GetString(std::string(ClockOffsetKey), "0");
     if (const std::optional<int64_t> ticks = ParseClockOffset(stored)) {
         const Duration offset = Duration::FromTicks(*ticks);
@@ -101,7 +96,7 @@ GameSession::GameSession(bool editorOrDebugBuild, Platform::Disk& disk, std::uni
 
     std::string catalogMessage;
     _catalog = std::make_unique<CardCatalog>(LoadCatalog(catalogMessage));
-    _game = std::make_unique<ZimbryGame>(*_catalog, _config, *_random, _clock);
+    _game = std::make_unique<ZimbryGame>(*_catalog, _config, random ? *random : _random, _clock);
 
     std::string playerMessage;
     _player = LoadPlayer(playerMessage);

@@ -33,10 +33,8 @@ public:
     bool IsRunning(uint64_t id) const;
     size_t Count() const;
 
-    // Resumes the routines that are due; now is unscaled seconds, frame the frame index.
-    void Tick(uint64_t frame, double now);
-    // The frame and time used to file waits made outside Tick (eager starts).
-    void SetNow(uint64_t frame, double now) { _frame = frame; _now = now; }
+    // Resumes the routines that are due at the frame clock's frame and time.
+    void Tick();
 
     // Where escaping exceptions are reported (the platform log by default).
     void SetErrorSink(std::function<void(const std::string&)> sink) { _errorSink = std::move(sink); }
@@ -54,8 +52,6 @@ private:
 
     std::vector<std::unique_ptr<Entry>> _entries;  // start order
     uint64_t _nextId = 1;
-    uint64_t _frame = 0;
-    double _now = 0;
     int _ticking = 0;
     std::function<void(const std::string&)> _errorSink;
 };

@@ -296,6 +296,7 @@ TEST_F(HomeTest, NavigationOpensTheConnectedScreensUnlessSomethingCoversTheHome)
 }
 
 TEST_F(HomeTest, ButtonsOfScreensNotConnectedDoNothing) {
+    HomeScreen::Connect() = {};
     Boot();
     const char* taps[] = {"Barre du bas/Collection", "Registre", "Barre du bas/Alchimie", "Vitrine",
                           "Barre du bas/Réglages", "Pubs/Boosts", "Pubs/Express", "Pubs/Frénésie"};
@@ -306,6 +307,24 @@ TEST_F(HomeTest, ButtonsOfScreensNotConnectedDoNothing) {
     if (Platform::IsEditorOrDebugBuild()) Tap(Must("DEV"));
     EXPECT_FALSE(Popup::IsOpen());
     EXPECT_EQ(Home().Overlay()->ChildCount(), 0u);
+    EXPECT_EQ(Player().Energy().Current(), 100);
+}
+
+TEST_F(HomeTest, AlchemyAndSettingsOpenOverTheHomeScreenWhichWaitsForThem) {
+    Boot();
+    Tap(Must("Barre du bas/Alchimie"));
+    EXPECT_NE(host->GetScene().Find("Zimbry Cards/Interface/Zone sûre/Colonne portrait/Alchimie"), nullptr);
+    Home().OnOpen();
+    EXPECT_TRUE(Stage().IsIdle()) << "no pack opens under the alchemy screen";
+    EXPECT_EQ(random->Calls(), 0);
+
+    ZimbryApp::Rebuild();
+    Step();
+    Home().ShowSettings();
+    Step();
+    EXPECT_NE(Home().Overlay()->Find("Réglages"), nullptr);
+    Home().OnOpen();
+    EXPECT_TRUE(Stage().IsIdle()) << "nor under the settings";
     EXPECT_EQ(Player().Energy().Current(), 100);
 }
 
