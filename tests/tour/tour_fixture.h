@@ -115,6 +115,20 @@ protected:
     void Tap(const Node& node) { TapAt(ScreenRect(node).Center()); }
     // Taps the node at that path under the canvas, as a player who found it on screen.
     void Tap(const std::string& path) { Tap(Need(path)); }
+    // A slow drag of the list under (540, 1300) by that many pixels upwards, as a thumb scrolls
+    // it (negative: downwards), and the list left to settle.
+    void Scroll(float pixels) {
+        Vec2 p{540, 1300};
+        host->PointerDown(p, 0);
+        Frame();
+        for (int i = 0; i < 20; ++i) {
+            p.y += pixels / 20;
+            host->PointerMove(p, 0);
+            Frame();
+        }
+        host->PointerUp(p, 0);
+        Wait(1.5);
+    }
 
     std::filesystem::path root;
     std::unique_ptr<HeadlessHost> host;

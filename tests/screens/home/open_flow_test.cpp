@@ -6,6 +6,7 @@
 #include "cards/glitch_spotlight.h"
 #include "formats/save_game.h"
 #include "minigames/mini_game_host.h"
+#include "screens/collection/collection_screen.h"
 #include "platform/system/log.h"
 #include "ui/popup.h"
 
@@ -480,6 +481,7 @@ TEST_F(OpenFlowTest, ARevealedCardOpensItsSheetWhenOneIsConnected) {
 }
 
 TEST_F(OpenFlowTest, WithoutTheCardSheetARevealedCardTapChangesNothing) {
+    HomeScreen::Connect().openCard = nullptr;
     Boot();
     RecordFinished();
     QueuePack();
@@ -490,6 +492,29 @@ TEST_F(OpenFlowTest, WithoutTheCardSheetARevealedCardTapChangesNothing) {
     Tap(Stage().Card(0)->GetNode());
     WaitUntil([this] { return !finished.empty(); });
     EXPECT_NEAR(finished[0] - shown, 3 + 0.75, 2 * Frame);
+}
+
+TEST_F(OpenFlowTest, TheRealCardSheetHoldsTheCollectionUntilItCloses) {
+    Boot();
+    RecordFinished();
+    QueuePack();
+    Tap(Must("Ouvrir"));
+    RevealAll();
+    Tap(Stage().Card(2)->GetNode());
+    ASSERT_TRUE(CollectionScreen::IsOpen());
+    Home().OnOpen();
+    EXPECT_TRUE(Stage().IsShowingCards()) << "the open button waits while the sheet shows";
+    Wait(4);
+    EXPECT_TRUE(finished.empty());
+    // Its back button closes it; the collection comes 3 s later.
+    Wait(0.5);
+    Node* back = host->GetScene().Find("Zimbry Cards/Interface/Zone sûre/Colonne portrait/Collection");
+    ASSERT_NE(back, nullptr);
+    back->Get<CollectionScreen>()->Close();
+    WaitUntil([] { return !CollectionScreen::IsOpen(); });
+    const double closed = host->Now();
+    WaitUntil([this] { return !finished.empty(); });
+    EXPECT_NEAR(finished[0] - closed, 3 + 0.75, 3 * Frame);
 }
 
 TEST_F(OpenFlowTest, ARebuildDuringThePauseOpensNothing) {
