@@ -44,6 +44,12 @@ protected:
         Stage().Finished.Subscribe([this](const Core::PackResult&) { finished.push_back(host->Now()); });
     }
     bool Opening() { return Stage().IsOpening(); }
+    // A plain pack opened with the open button, all its cards turned.
+    void OpenAndRevealAll() {
+        QueuePack();
+        Tap(Must("Ouvrir"));
+        RevealAll();
+    }
 
     std::vector<double> finished;
 };
@@ -138,9 +144,7 @@ TEST_F(OpenFlowTest, WithoutTheMiniGameHostAPendingGameIsSkippedAndStaysPending)
 TEST_F(OpenFlowTest, ThePendingMiniGameRunsThroughTheHostBetweenTwoPacks) {
     Boot();
     RecordFinished();
-    QueuePack();
-    Tap(Must("Ouvrir"));
-    RevealAll();
+    OpenAndRevealAll();
     Player().SetPendingMiniGame(MiniGame::Flush);
     WaitUntil([this] { return !finished.empty(); });
     Node* view = Home().Overlay()->Find("Mini-jeu");
@@ -165,9 +169,7 @@ TEST_F(OpenFlowTest, ThePendingMiniGameRunsThroughTheHostBetweenTwoPacks) {
 TEST_F(OpenFlowTest, AMiniGameStartedOverCardsOnShowLetsTheChainGoOnOnce) {
     Boot();
     RecordFinished();
-    QueuePack();
-    Tap(Must("Ouvrir"));
-    RevealAll();
+    OpenAndRevealAll();
     // The open button with a game pending starts it over the cards on show.
     Player().SetPendingMiniGame(MiniGame::Flush);
     Home().OnOpen();
@@ -319,9 +321,7 @@ TEST_F(OpenFlowTest, EnergyForExactlyOneMorePackThenTheEndToast) {
     Boot();
     Player().Energy().SetCurrent(20);
     RecordFinished();
-    QueuePack();
-    Tap(Must("Ouvrir"));
-    RevealAll();
+    OpenAndRevealAll();
     QueuePack();
     WaitUntil([this] { return !finished.empty(); });
     WaitUntil([this] { return Opening(); });
@@ -415,9 +415,7 @@ TEST_F(OpenFlowTest, ThePackIsOnDiskBeforeItsFirstCardShows) {
     GameEvents::CardRevealed.Subscribe([&](const Core::PulledCard&) {
         if (seen.size() == 1) seen.push_back("carte " + onDisk());
     });
-    QueuePack();
-    Tap(Must("Ouvrir"));
-    RevealAll();
+    OpenAndRevealAll();
     EXPECT_EQ(seen, (Journal{"ouvert 1 90", "carte 1 90"}));
 }
 
@@ -484,9 +482,7 @@ TEST_F(OpenFlowTest, WithoutTheCardSheetARevealedCardTapChangesNothing) {
     HomeScreen::Connect().openCard = nullptr;
     Boot();
     RecordFinished();
-    QueuePack();
-    Tap(Must("Ouvrir"));
-    RevealAll();
+    OpenAndRevealAll();
     const double shown = host->Now();
     Wait(1);
     Tap(Stage().Card(0)->GetNode());
@@ -497,9 +493,7 @@ TEST_F(OpenFlowTest, WithoutTheCardSheetARevealedCardTapChangesNothing) {
 TEST_F(OpenFlowTest, TheRealCardSheetHoldsTheCollectionUntilItCloses) {
     Boot();
     RecordFinished();
-    QueuePack();
-    Tap(Must("Ouvrir"));
-    RevealAll();
+    OpenAndRevealAll();
     Tap(Stage().Card(2)->GetNode());
     ASSERT_TRUE(CollectionScreen::IsOpen());
     Home().OnOpen();
@@ -520,9 +514,7 @@ TEST_F(OpenFlowTest, TheRealCardSheetHoldsTheCollectionUntilItCloses) {
 TEST_F(OpenFlowTest, ARebuildDuringThePauseOpensNothing) {
     Boot();
     RecordFinished();
-    QueuePack();
-    Tap(Must("Ouvrir"));
-    RevealAll();
+    OpenAndRevealAll();
     WaitUntil([this] { return !finished.empty(); });
     ZimbryApp::Rebuild();
     Wait(1);
