@@ -25,12 +25,19 @@
 #include "platform/storage/data_folder.h"
 #include "platform/storage/disk.h"
 #include "platform/ui/scene_renderer.h"
+#include "prototype/zimbry_prototype.h"
 #include "screens/screens.h"
 #include "ui/palettes.h"
 
 namespace {
 
 using namespace ZimbryCards;
+
+// The game, then the prototype's boot hook, which does nothing: the prototype is switched off here.
+void Boot(Platform::Host& host, Platform::SceneRenderer* renderer, App::ZimbryApp::SessionLoader loader = nullptr) {
+    App::ZimbryApp::Boot(host, std::move(loader));
+    Prototype::ZimbryPrototype::Boot(host, renderer);
+}
 
 // The text after the option, or "" without one.
 const char* Argument(int argc, char** argv, const std::string& name) {
@@ -59,7 +66,7 @@ int RunWindow(int width, int height) {
     }
     host.SetRenderer(renderer.get());
     Platform::AudioSystem::Open();  // without a device the game runs silent
-    App::ZimbryApp::Boot(host);
+    Boot(host, renderer.get());
     while (!host.QuitRequested()) host.Frame();
     host.SetRenderer(nullptr);
     Platform::AudioSystem::Close();
@@ -71,7 +78,7 @@ int RunFirstFrame(int width, int height) {
     auto renderer = Platform::SceneRenderer::Headless(width, height);
     if (!renderer) return 1;
     host.SetRenderer(renderer.get());
-    App::ZimbryApp::Boot(host);
+    Boot(host, renderer.get());
     host.Step(1.0 / 60);
     host.SetRenderer(nullptr);
     return 0;
@@ -96,7 +103,11 @@ int main(int argc, char** argv) {
                     return App::GameSession::Load(Platform::IsEditorOrDebugBuild(), Platform::Disk::Real(), &*seeded);
                 };
             }
-            return Platform::RunScriptHeadless(options, [safeTop, welcomed, loader](Platform::HeadlessHost& host) {
+            // The game's interface needs no drawing between pictures (the prototype, drawn as it
+            // handles its events, does).
+            options.drawPicturedOnly = !Prototype::ZimbryPrototype::Enabled;
+            return Platform::RunScriptHeadless(options, [safeTop, welcomed, loader](Platform::HeadlessHost& host,
+                                                                                 Platform::SceneRenderer& renderer) {
                 const Platform::ScreenInfo screen = host.Screen();
                 if (safeTop > 0 && safeTop < screen.height)
                     host.SetSafeArea({0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height - safeTop)});
@@ -105,7 +116,7 @@ int main(int argc, char** argv) {
                     Platform::DataFolder::SetApplication(App::ZimbryApp::Maker, App::ZimbryApp::ObjectName);
                     App::Palettes::MarkWelcomed();
                 }
-                App::ZimbryApp::Boot(host, loader);
+                Boot(host, &renderer, loader);
             });
         }
         const int width = IntArgument(argc, argv, "--width", 540), height = IntArgument(argc, argv, "--height", 960);

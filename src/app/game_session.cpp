@@ -36,21 +36,7 @@ constexpr const char* ResumedUnsaved = "Dossier de données inaccessible : parti
 constexpr const char* NewUnsaved = "Dossier de données inaccessible : nouvelle partie non enregistrée.";
 constexpr const char* UnreadableNewGame = "Sauvegarde illisible : nouvelle partie.";
 
-// Files written by other tools may start with a UTF-8 byte-order mark, which is not white space
-// to the JSON reader.
-std::string WithoutBom(std::string text) {
-    if (text.size() >= 3 && text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
-    return text;
-}
-
 bool IsAsciiWhiteSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-// An argument error's message followed by the parameter at fault, so that the log says which
-// value of a lot was rejected ("Specified argument was out of the range..." alone does not).
-std::string WithParameter(const InvalidArgumentError& error) {
-    if (error.param.empty()) return error.what();
-    return std::string(error.what()) + " (Parameter '" + error.param + "')";
-}
 
 int ClampToInt(int64_t value) {
     return static_cast<int>(std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
@@ -124,7 +110,7 @@ CardCatalog GameSession::LoadCatalog(std::string& message) {
     }
     std::vector<std::string> lots;
     lots.reserve(assets.size());
-    for (Platform::TextAsset& asset : assets) lots.push_back(WithoutBom(std::move(asset.text)));
+    for (Platform::TextAsset& asset : assets) lots.push_back(WithoutByteOrderMark(std::move(asset.text)));
     try {
         CardCatalog catalog = CatalogJson::Load(lots);
         message = FormatIn(Culture::Invariant(), "{0} cartes chargées.", catalog.All().size());
@@ -132,7 +118,7 @@ CardCatalog GameSession::LoadCatalog(std::string& message) {
     } catch (const FormatError& e) {
         Log::Error(std::string("Lots de cartes invalides : ") + e.what());
     } catch (const InvalidArgumentError& e) {
-        Log::Error("Lots de cartes invalides : " + WithParameter(e));
+        Log::Error("Lots de cartes invalides : " + e.WithParameter());
     }
     message = "Lots de cartes invalides : catalogue provisoire.";
     return SampleCatalog::Create(1);
@@ -168,7 +154,7 @@ std::unique_ptr<PlayerState> GameSession::LoadPlayer(std::string& message) {
     try {
         const uint64_t size = Files::Size(path);
         if (size <= MaxSaveBytes) {
-            auto player = std::make_unique<PlayerState>(SaveGame::Load(WithoutBom(Files::ReadAllText(path))));
+            auto player = std::make_unique<PlayerState>(SaveGame::Load(WithoutByteOrderMark(Files::ReadAllText(path))));
             message = CanWriteBeside(path) ? "Partie reprise." : ResumedUnsaved;
             return player;
         }
