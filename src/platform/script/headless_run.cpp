@@ -30,6 +30,7 @@ bool ParseScriptArguments(int argc, const char* const* argv, HeadlessRunOptions&
 }
 
 int RunScriptHeadless(const HeadlessRunOptions& options, const std::function<void(HeadlessHost&, SceneRenderer&)>& boot) {
+    const uint64_t errorsBefore = Log::ErrorCount();
     try {
         const auto commands = ParseScript(Files::ReadAllText(options.scriptPath));
         HeadlessHost host(options.width, options.height);
@@ -38,16 +39,30 @@ int RunScriptHeadless(const HeadlessRunOptions& options, const std::function<voi
             Log::Error("rendu sans écran impossible");
             return 1;
         }
-        host.SetRenderer(renderer.get());
+        // Software rendering is the dearest part of a frame: a scene that needs no drawing between
+        // pictures has only the pictured frames drawn.
+        if (!options.drawPicturedOnly) host.SetRenderer(renderer.get());
         if (boot) boot(host, *renderer);
         host.Step(1.0 / 60);
-        ScriptRunner runner(host, [&](const std::string& path, std::string* why) { return renderer->Screenshot(path, why); });
+        ScriptRunner runner(host, [&](const std::string& path, std::string* why) {
+            if (options.drawPicturedOnly) {
+                renderer->Render(host.GetScene(), host.Screen());
+                renderer->Present();
+            }
+            return renderer->Screenshot(path, why);
+        });
         runner.SetLocator(options.locate);
         const bool ok = runner.Run(commands);
         host.SendQuit();
         host.Step(1.0 / 60);
         host.SetRenderer(nullptr);
-        return ok ? 0 : 1;
+        if (!ok) return 1;
+        // A run that logged an error has failed, even when every command found its node.
+        if (Log::ErrorCount() != errorsBefore) {
+            Log::Error("script : le journal contient des erreurs");
+            return 1;
+        }
+        return 0;
     } catch (const std::exception& e) {
         Log::Error(std::string("script : ") + e.what());
         return 1;
