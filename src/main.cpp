@@ -20,6 +20,7 @@
 #include "platform/host/sdl_host.h"
 #include "platform/script/headless_run.h"
 #include "platform/ui/scene_renderer.h"
+#include "screens/home/home_ads.h"
 #include "screens/screens.h"
 
 namespace {
@@ -77,6 +78,7 @@ int main(int argc, char** argv) {
     try {
         App::ConnectServices();
         App::ConnectScreens();
+        App::HomeAds::Connect();
         Platform::HeadlessRunOptions options;
         if (Platform::ParseScriptArguments(argc, argv, options)) {
             const int safeTop = IntArgument(argc, argv, "--safe-top", 0);
