@@ -83,6 +83,24 @@ TEST_F(HomeAdsTest, TheBoostsChoicesComeInOrderAndShowTheTimeLeftWithoutTicking)
     EXPECT_EQ(commits, 3);
 }
 
+TEST_F(HomeAdsTest, TheNoEnergyPopupLeadsToTheEnergyAdAndToTheBoosts) {
+    Boot();
+    Player().Energy().SetCurrent(0);
+    Tap(Must("Ouvrir"));
+    TapChoice("Autres boosts");
+    EXPECT_EQ(PopupTitle(), "Boosts");
+    EXPECT_EQ(PopupBody(), "Réserve : 100 énergie · +1 toutes les 1 min");
+    Dismiss();
+
+    Wait(0.4);
+    Tap(Must("Ouvrir"));
+    TapChoice("Regarder une pub (+10)");
+    WatchAd();
+    EXPECT_EQ(Player().Energy().Current(), 10);
+    EXPECT_EQ(Home().ToastText(), "+10 énergie");
+    EXPECT_EQ(TextAt("Ouvrir/Rangée/Libellé"), "OUVRIR");
+}
+
 TEST_F(HomeAdsTest, BoostsAndFrenzyIgnoreTheirButtonWhileAPopupIsOpenOrAMiniGameRuns) {
     bool miniGame = false;
     HomeScreen::Connect().miniGameActive = [&miniGame] { return miniGame; };

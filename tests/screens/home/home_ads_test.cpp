@@ -187,26 +187,52 @@ TEST_F(HomeAdsTest, TheOddsPopupShowsTheOddsText) {
 }
 
 TEST_F(HomeAdsTest, AClaimThatCannotBeSavedIsLoggedAndTheGameGoesOn) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path& data)> fail, heal;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"a write that fails",
+         [](const std::filesystem::path&) {
+             Files::SetAtomicWriteHook([](const std::string&) { throw std::runtime_error("disque plein"); });
+         },
+         [](const std::filesystem::path&) { Files::SetAtomicWriteHook(nullptr); }, "disque plein"},
+        {"a file in the data folder's place",
+         [](const std::filesystem::path& data) {
+             std::filesystem::remove_all(data);
+             std::ofstream(data) << "pas un dossier";
+         },
+         [](const std::filesystem::path& data) {
+             std::filesystem::remove(data);
+             std::filesystem::create_directories(data);
+         },
+         "Sauvegarde impossible après une pub : "},
+    };
     BootCounting();
-    Platform::LogCapture log;
-    Files::SetAtomicWriteHook([](const std::string&) { throw std::runtime_error("disque plein"); });
-    Home().OnRewardedAd();
-    WatchAd();
-    EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "disque plein"));
-    EXPECT_FALSE(std::filesystem::exists(GameSession::SavePath()));
-    // The reward stays in memory and shows; the screen keeps running.
-    EXPECT_EQ(Player().Energy().Current(), 110);
-    EXPECT_EQ(Home().ToastText(), "+10 énergie");
-    Wait(HomeScreen::RefreshInterval);
-    EXPECT_EQ(TextAt("Énergie/Valeur"), "110/100");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = Player().Energy().Current();
+        Platform::LogCapture log;
+        c.fail(dir / "data");
+        Home().OnRewardedAd();
+        WatchAd();
+        EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, c.logged));
+        EXPECT_FALSE(std::filesystem::exists(GameSession::SavePath()));
+        // The reward stays in memory and shows; the screen keeps running.
+        EXPECT_EQ(Player().Energy().Current(), before + 10);
+        EXPECT_EQ(Home().ToastText(), "+10 énergie");
+        Wait(HomeScreen::RefreshInterval);
+        EXPECT_EQ(TextAt("Énergie/Valeur"), Core::Format("{0}/100", before + 10));
 
-    // Once the disk is back, the next commit writes it.
-    Files::SetAtomicWriteHook(nullptr);
-    Home().OnQuickReveal();
-    WatchAd();
-    const Core::PlayerState saved = Core::SaveGame::Load(SaveText());
-    EXPECT_EQ(saved.Energy().Current(), 110);
-    EXPECT_TRUE(saved.QuickRevealUntilUtc() > clock.UtcNow());
+        // Once the disk is back, the next commit writes it.
+        c.heal(dir / "data");
+        Home().Toast("");
+        Home().OnRewardedAd();
+        WatchAd();
+        EXPECT_EQ(Core::SaveGame::Load(SaveText()).Energy().Current(), before + 20);
+        std::filesystem::remove(GameSession::SavePath());
+    }
 }
 
 TEST_F(HomeAdsTest, ARewardAfterACanvasRebuildIsGrantedOnce) {
