@@ -19,3 +19,10 @@ if(EXISTS ${CMAKE_SOURCE_DIR}/resources)
     configure_file(${CMAKE_SOURCE_DIR}/resources/${f} ${ZC_RESOURCE_DIR}/${f} COPYONLY)
   endforeach()
 endif()
+# The index of every resource, one path a line: the game lists a folder through it, since inside
+# an application package or a browser's archive there is no folder to walk.
+file(GLOB_RECURSE indexed RELATIVE ${ZC_RESOURCE_DIR} ${ZC_RESOURCE_DIR}/*)
+list(REMOVE_ITEM indexed index.txt)
+list(SORT indexed)
+list(JOIN indexed "\n" index_text)
+file(WRITE ${ZC_RESOURCE_DIR}/index.txt "${index_text}\n")

@@ -54,8 +54,8 @@ struct Cell {
 
 class Gallery {
 public:
-    Gallery(int height, const Core::CardCatalog& catalog)
-        : _host(Width, height), _renderer(Platform::SceneRenderer::Headless(Width, height)), _catalog(catalog) {
+    explicit Gallery(int height)
+        : _host(Width, height), _renderer(Platform::SceneRenderer::Headless(Width, height)) {
         _host.SetRenderer(_renderer.get());
         _renderer->SetClearColor(Ui::Background());
         _canvas = &_host.GetScene().CreateNode("Interface");
@@ -67,11 +67,6 @@ public:
     bool Ok() const { return _renderer != nullptr; }
     Platform::HeadlessHost& Host() { return _host; }
     Platform::SceneRenderer& Renderer() { return *_renderer; }
-
-    const Core::CardDefinition& Card(Rarity rarity, size_t n = 0) const {
-        const auto& cards = _catalog.ByRarity(rarity);
-        return *cards[n % cards.size()];
-    }
 
     // A text line with its top-left corner at (x, y).
     void Text(const std::string& text, int x, int y, int w, int size, bool bold = false) {
@@ -106,7 +101,6 @@ public:
 private:
     Platform::HeadlessHost _host;
     std::unique_ptr<Platform::SceneRenderer> _renderer;
-    const Core::CardCatalog& _catalog;
     Node* _canvas = nullptr;
 };
 
@@ -132,12 +126,18 @@ void Copy(const Platform::Image32& from, const Cell& cell, Platform::Image32& to
         }
 }
 
-std::vector<Look> Looks(const Gallery& g) {
-    const auto face = [&g](const char* caption, Rarity rarity, size_t n, Variant v) {
-        const Core::CardDefinition* card = &g.Card(rarity, n);
+// The n-th card of a rarity (wrapping).
+const Core::CardDefinition& CardOf(const Core::CardCatalog& catalog, Rarity rarity, size_t n) {
+    const auto& cards = catalog.ByRarity(rarity);
+    return *cards[n % cards.size()];
+}
+
+std::vector<Look> Looks(const Core::CardCatalog& catalog) {
+    const auto face = [&catalog](const char* caption, Rarity rarity, size_t n, Variant v) {
+        const Core::CardDefinition* card = &CardOf(catalog, rarity, n);
         return Look{caption, [card, v](CardView& c) { c.ShowFace(*card, v, ""); }};
     };
-    const Core::CardDefinition* locked = &g.Card(Rarity::Rare, 3);
+    const Core::CardDefinition* locked = &CardOf(catalog, Rarity::Rare, 3);
     return {
         face("Normale", Rarity::Common, 0, Variant::Normal),
         face("Shiny", Rarity::Rare, 0, Variant::Shiny),
@@ -178,15 +178,18 @@ int main(int argc, char** argv) {
 
     const Vec2 big{300, 420}, small{160, 224}, stripCard{300, 420};
     const int bigCell = 350, smallCell = 190, stripCell = 400, stripHeight = 520;
-    const int perRow = 8;
-    const int height = 3 * (420 + Caption + 30) + 3 * (224 + Caption + 30) + 2 * (stripHeight + Caption + 30) +
-                       5 * Caption + 2 * Margin;
-    Gallery g(height, catalog);
+    const size_t perRow = 8, perSmallRow = 14;
+    const std::vector<Look> looks = Looks(catalog);
+    const size_t count = looks.size();
+    const int bigRows = static_cast<int>((count + perRow - 1) / perRow);
+    const int smallRows = static_cast<int>((count + perSmallRow - 1) / perSmallRow);
+    const int height = bigRows * (420 + Caption + 30) + smallRows * (224 + Caption + 30) +
+                       2 * (stripHeight + Caption + 30) + 4 * Caption + 2 * Margin;
+    Gallery g(height);
     if (!g.Ok()) {
         std::fprintf(stderr, "card_gallery: no software renderer\n");
         return 1;
     }
-    const std::vector<Look> looks = Looks(g);
 
     int y = Margin;
     g.Text("300 x 420", Margin, y, 400, 30, true);
@@ -197,25 +200,25 @@ int main(int argc, char** argv) {
     }
     g.Text("160 x 224", Margin, y, 400, 30, true);
     y += Caption;
-    for (size_t first = 0; first < looks.size(); first += 2 * perRow - 2) {
-        const size_t last = std::min(looks.size(), first + 2 * perRow - 2);
+    for (size_t first = 0; first < looks.size(); first += perSmallRow) {
+        const size_t last = std::min(looks.size(), first + perSmallRow);
         y += g.Row(std::vector<Look>(looks.begin() + first, looks.begin() + last), y, small, smallCell);
     }
 
     // The strips: one card each, caught at several moments and pasted side by side.
     const int stripCount = 7;
-    const int padX = (stripCell - static_cast<int>(stripCard.x)) / 2, padY = (stripHeight - 420) / 2;
+    const int padY = (stripHeight - static_cast<int>(stripCard.y)) / 2;
     g.Text("Retournement (grand moment)", Margin, y, 800, 30, true);
     y += Caption;
     const int flipY = y;
-    const Core::CardDefinition& flipped = g.Card(Rarity::Legendary, 2);
+    const Core::CardDefinition& flipped = CardOf(catalog, Rarity::Legendary, 2);
     CardView& flipper = g.Place({"", [](CardView& c) { c.ShowBack(Rarity::Legendary, true); }}, Margin,
                                 flipY + padY, stripCard, stripCell);
     y += stripHeight + Caption + 30;
     g.Text("Saccade glitchée", Margin, y, 800, 30, true);
     y += Caption;
     const int glitchY = y;
-    const Core::CardDefinition& glitched = g.Card(Rarity::Epic, 3);
+    const Core::CardDefinition& glitched = CardOf(catalog, Rarity::Epic, 3);
     CardView& glitcher = g.Place({"", [&glitched](CardView& c) { c.ShowFace(glitched, Variant::Glitched, ""); }},
                                  Margin, glitchY + padY, stripCard, stripCell);
 

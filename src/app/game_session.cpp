@@ -4,6 +4,7 @@
 #include <charconv>
 #include <filesystem>
 #include <limits>
+#include <new>
 
 #include "core/base/errors.h"
 #include "core/base/format.h"
@@ -20,6 +21,7 @@
 namespace ZimbryCards::App {
 
 using namespace Core;
+using Platform::FileKind;
 using Platform::Files;
 using Platform::Log;
 using Platform::Preferences;
@@ -28,6 +30,11 @@ namespace {
 
 constexpr const char* SaveFileName = "sauvegarde.json";
 constexpr const char* CatalogFolder = "Cartes";
+
+constexpr const char* FolderUnusable = "Dossier de données inaccessible : ";
+constexpr const char* ResumedUnsaved = "Dossier de données inaccessible : partie reprise non enregistrée.";
+constexpr const char* NewUnsaved = "Dossier de données inaccessible : nouvelle partie non enregistrée.";
+constexpr const char* UnreadableNewGame = "Sauvegarde illisible : nouvelle partie.";
 
 // Files written by other tools may start with a UTF-8 byte-order mark, which is not white space
 // to the JSON reader.
@@ -74,14 +81,17 @@ UtcTime GameSession::TestClock::UtcNow() {
     return now.CanAdd(Offset) ? now + Offset : now;
 }
 
-std::unique_ptr<GameSession> GameSession::Load(bool editorOrDebugBuild) { return Load(nullptr, editorOrDebugBuild); }
-
-std::unique_ptr<GameSession> GameSession::Load(std::unique_ptr<IRandomSource> random, bool editorOrDebugBuild) {
-    return std::unique_ptr<GameSession>(new GameSession(editorOrDebugBuild, std::move(random)));
+std::unique_ptr<GameSession> GameSession::Load(bool editorOrDebugBuild, Platform::Disk& disk) {
+    return Load(nullptr, editorOrDebugBuild, disk);
 }
 
-GameSession::GameSession(bool editorOrDebugBuild, std::unique_ptr<IRandomSource> random)
-    : _random(random ? std::move(random) : std::make_unique<SystemRandomSource>()) {
+std::unique_ptr<GameSession> GameSession::Load(std::unique_ptr<IRandomSource> random, bool editorOrDebugBuild,
+                                               Platform::Disk& disk) {
+    return std::unique_ptr<GameSession>(new GameSession(editorOrDebugBuild, disk, std::move(random)));
+}
+
+GameSession::GameSession(bool editorOrDebugBuild, Platform::Disk& disk, std::unique_ptr<IRandomSource> random)
+    : _disk(disk), _random(random ? std::move(random) : std::make_unique<SystemRandomSource>()) {
     const std::string stored = Preferences::Store().GetString(std::string(ClockOffsetKey), "0");
     if (const std::optional<int64_t> ticks = ParseClockOffset(stored)) {
         const Duration offset = Duration::FromTicks(*ticks);
@@ -134,31 +144,92 @@ CardCatalog GameSession::LoadCatalog(std::string& message) {
 }
 
 std::unique_ptr<PlayerState> GameSession::LoadPlayer(std::string& message) {
-    const std::string path = SavePath();
-    if (!Files::Exists(path)) {
-        message = "Nouvelle partie.";
-        return std::make_unique<PlayerState>(_game->NewPlayer());
+    const auto newPlayer = [this] { return std::make_unique<PlayerState>(_game->NewPlayer()); };
+    std::string path;
+    try {
+        path = SavePath();
+        Platform::DataFolder::Ensure(_disk);
+    } catch (const IoError& e) {
+        // The game runs on in memory; every commit tries the folder again.
+        Log::Error(FolderUnusable + std::string(e.what()));
+        message = NewUnsaved;
+        return newPlayer();
     }
-    message = "Partie reprise.";
+
+    switch (Files::KindOf(path)) {
+        case FileKind::Missing:
+            message = CanWriteBeside(path) ? "Nouvelle partie." : NewUnsaved;
+            return newPlayer();
+        case FileKind::File:
+            break;
+        default:
+            // A folder (or anything but a file) in the save's place: every save would fail.
+            Log::Error("Sauvegarde inaccessible : " + path + " n'est pas un fichier.");
+            message = "Sauvegarde inaccessible : nouvelle partie non enregistrée.";
+            return newPlayer();
+    }
+
     std::string failure;
     try {
-        return std::make_unique<PlayerState>(SaveGame::Load(WithoutBom(Files::ReadAllText(path))));
+        const uint64_t size = Files::Size(path);
+        if (size <= MaxSaveBytes) {
+            auto player = std::make_unique<PlayerState>(SaveGame::Load(WithoutBom(Files::ReadAllText(path))));
+            message = CanWriteBeside(path) ? "Partie reprise." : ResumedUnsaved;
+            return player;
+        }
+        failure = "Sauvegarde trop volumineuse : " + std::to_string(size) + " octets, au plus " +
+                  std::to_string(MaxSaveBytes) + ".";
     } catch (const FormatError& e) {
         failure = e.what();
     } catch (const IoError& e) {
         failure = e.what();
+    } catch (const std::bad_alloc&) {
+        failure = "Mémoire insuffisante pour lire la sauvegarde.";
     }
+    message = SetAside(path, failure);
+    return newPlayer();
+}
 
+std::string GameSession::SetAside(const std::string& path, const std::string& failure) {
     // The unreadable file stays in place until the next save replaces it; a copy is kept aside.
     const std::string copy = path + ".abimee";
+    std::string copyError;
     try {
-        Files::Copy(path, copy, true);
+        Files::Copy(path, copy, true, _disk);
         Log::Error("Sauvegarde illisible, copiée dans " + copy + " : " + failure);
+        return UnreadableNewGame;
     } catch (const IoError& e) {
-        Log::Error("Sauvegarde illisible, copie dans " + copy + " impossible (" + e.what() + ") : " + failure);
+        copyError = e.what();
     }
-    message = "Sauvegarde illisible : nouvelle partie.";
-    return std::make_unique<PlayerState>(_game->NewPlayer());
+
+    // A rename needs no room on the disk. Whatever holds the usual name (an older copy, a
+    // folder) is left alone and the next free name is taken.
+    std::string aside = copy;
+    for (int n = 1; Files::KindOf(aside) != FileKind::Missing && n < 100; ++n) aside = copy + "." + std::to_string(n);
+    try {
+        Files::Move(path, aside, _disk);
+        Log::Error("Sauvegarde illisible, déplacée dans " + aside + " (copie impossible : " + copyError + ") : " + failure);
+        return UnreadableNewGame;
+    } catch (const IoError& e) {
+        // No copy exists: the file is the player's only record, so nothing writes over it.
+        _keepUnreadable = true;
+        Log::Error("Sauvegarde illisible laissée en place et protégée, la partie ne sera pas enregistrée (copie "
+                   "impossible : " + copyError + " ; déplacement impossible : " + e.what() + ") : " + failure);
+    }
+    return "Sauvegarde illisible protégée : nouvelle partie non enregistrée.";
+}
+
+bool GameSession::CanWriteBeside(const std::string& path) {
+    // The save's own temporary file, written empty and removed: every save replaces it anyway.
+    const std::string probe = path + ".tmp";
+    try {
+        Files::WriteAllText(probe, "", _disk);
+        Files::Delete(probe);
+        return true;
+    } catch (const IoError& e) {
+        Log::Error(FolderUnusable + std::string(e.what()));
+        return false;
+    }
 }
 
 GameSession::Subscription GameSession::SubscribeChanged(ChangedHandler handler) {
@@ -185,7 +256,10 @@ void GameSession::Commit() {
 
 void GameSession::Save() {
     const std::string path = SavePath();
-    Files::WriteAllTextAtomic(path, SaveGame::Save(*_player), path + ".tmp");
+    if (_keepUnreadable)
+        throw IoError("Partie non enregistrée : " + path + " garde une sauvegarde illisible qui n'a pu être mise de côté.");
+    Platform::DataFolder::Ensure(_disk);
+    Files::WriteAllTextAtomic(path, SaveGame::Save(*_player), path + ".tmp", _disk);
 }
 
 std::optional<PackResult> GameSession::OpenNextPack() {
@@ -235,7 +309,16 @@ void GameSession::ShiftClock(Duration by) {
 void GameSession::ResetProgress() {
     _clock.Offset = Duration::Zero();
     Preferences::Store().DeleteKey(std::string(ClockOffsetKey));
-    Files::Delete(SavePath());
+    if (!_keepUnreadable) {
+        try {
+            // Only a file: whatever else stands in the save's place is not the game's to remove.
+            const std::string path = SavePath();
+            if (Files::KindOf(path) == FileKind::File) Files::Delete(path);
+        } catch (const IoError& e) {
+            // The next commit writes the new player over it.
+            Log::Error(std::string("Sauvegarde non supprimée : ") + e.what());
+        }
+    }
     _player = std::make_unique<PlayerState>(_game->NewPlayer());
     RaiseChanged();
 }

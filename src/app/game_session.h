@@ -18,6 +18,7 @@
 #include "core/player_state.h"
 #include "core/random_source.h"
 #include "core/zimbry_game.h"
+#include "platform/storage/disk.h"
 #include "platform/system/app_info.h"
 
 namespace ZimbryCards::App {
@@ -26,15 +27,23 @@ class GameSession {
 public:
     // Preference holding the test-clock offset, in ticks as decimal text.
     static constexpr std::string_view ClockOffsetKey = "ZimbryCards.DecalageHorlogeTest";
+    // Saves above this size are not read: far beyond any real collection, they are treated as
+    // unreadable (copied aside, new game) instead of exhausting memory.
+    static constexpr uint64_t MaxSaveBytes = 64u << 20;
 
     // Reads the clock offset, the catalog lots of "Cartes" (or the sample catalog) and the save
     // (or starts a new game). In editor or debug builds a clock that reads earlier than the
-    // player's last visit is moved forward onto it.
-    static std::unique_ptr<GameSession> Load(bool editorOrDebugBuild = Platform::IsEditorOrDebugBuild());
+    // player's last visit is moved forward onto it. No disk fault stops it: a data folder that
+    // cannot be made or written, a save that is a folder, an unreadable save that cannot be set
+    // aside all start a game held in memory, logged and told in the start-up message. The save
+    // file is written through `disk`, which must outlive the session.
+    static std::unique_ptr<GameSession> Load(bool editorOrDebugBuild = Platform::IsEditorOrDebugBuild(),
+                                             Platform::Disk& disk = Platform::Disk::Real());
     // The same with the rules' source of chance given (scripted runs and tests); none means a
     // source seeded differently on every run.
     static std::unique_ptr<GameSession> Load(std::unique_ptr<Core::IRandomSource> random,
-                                             bool editorOrDebugBuild = Platform::IsEditorOrDebugBuild());
+                                             bool editorOrDebugBuild = Platform::IsEditorOrDebugBuild(),
+                                             Platform::Disk& disk = Platform::Disk::Real());
 
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
@@ -57,7 +66,9 @@ public:
 
     // Save, then Changed (only once the file is on disk).
     void Commit();
-    // Writes the player to the save file, replacing it atomically. Errors reach the caller.
+    // Writes the player to the save file, replacing it atomically (the data folder is made first
+    // when missing). Errors reach the caller; so does a refusal, for the whole run, when an
+    // unreadable save could be neither copied nor moved aside.
     void Save();
     // A frenzy pack, else a bonus pack, else a pack paid with energy; nothing saved.
     std::optional<Core::PackResult> OpenNextPack();
@@ -69,8 +80,8 @@ public:
     // Moves the test clock, stores its offset at once and raises Changed. A store that cannot
     // be written is logged; the clock still moves for this run.
     void ShiftClock(Core::Duration by);
-    // A new player and no clock offset; the save file is deleted, the new player is written by
-    // the next save. Raises Changed.
+    // A new player and no clock offset; the save file is deleted (unless it is an unreadable save
+    // kept in place), the new player is written by the next save. Raises Changed.
     void ResetProgress();
 
     // The test clock's current offset.
@@ -87,12 +98,20 @@ private:
         Core::Duration Offset{};
     };
 
-    GameSession(bool editorOrDebugBuild, std::unique_ptr<Core::IRandomSource> random);
+    GameSession(bool editorOrDebugBuild, Platform::Disk& disk, std::unique_ptr<Core::IRandomSource> random);
     static Core::CardCatalog LoadCatalog(std::string& message);
     std::unique_ptr<Core::PlayerState> LoadPlayer(std::string& message);
+    // Copies an unreadable save aside, else moves it aside; else keeps it from being written
+    // over. Returns the start-up message.
+    std::string SetAside(const std::string& path, const std::string& failure);
+    // Whether a file can be written beside the save; logs why not.
+    bool CanWriteBeside(const std::string& path);
     void RaiseChanged();
 
     TestClock _clock;
+    Platform::Disk& _disk;
+    // An unreadable save is still the only copy of the player's progress.
+    bool _keepUnreadable = false;
     std::unique_ptr<Core::CardCatalog> _catalog;
     Core::GameConfig _config;
     std::unique_ptr<Core::IRandomSource> _random;

@@ -11,6 +11,7 @@
 #include "platform/host/host.h"
 #include "platform/input/event_system.h"
 #include "platform/scene/scene.h"
+#include "platform/storage/data_folder.h"
 #include "platform/storage/preference_store.h"
 #include "platform/system/log.h"
 #include "platform/ui/canvas_scaler.h"
@@ -30,6 +31,7 @@ ZimbryApp::Connections& ZimbryApp::Connect() {
 
 ZimbryApp& ZimbryApp::Boot(Platform::Host& host, SessionLoader loader) {
     if (_instance && !_instance->IsDestroyed() && _instance->NodeHandle()) return *_instance;
+    Platform::DataFolder::SetApplication(Maker, ObjectName);
     Platform::Scene& scene = host.GetScene();
     // The start-up builds the canvas before the first frame: give it the real screen.
     scene.SetScreen(host.Screen());
@@ -48,6 +50,10 @@ Platform::RoutineHandle ZimbryApp::Run(Platform::Routine routine, NodeRef guard)
     if (Node* node = guard.Get()) return node->GetScene().Routines().Start(std::move(routine), &node->GetScene(), guard);
     Platform::Log::Warning("routine sans application ni nœud : abandonnée");
     return {};
+}
+
+Platform::RoutineHandle ZimbryApp::StartLasting(Platform::Routine routine, NodeRef guard) {
+    return StartRoutine(std::move(routine), guard);
 }
 
 ZimbryApp::Node* ZimbryApp::Canvas() const { return _canvas.Get(); }

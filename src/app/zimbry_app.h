@@ -9,6 +9,7 @@
 
 #include "platform/routine/routine.h"
 #include "platform/scene/component.h"
+#include "ui/routine_host.h"
 
 namespace ZimbryCards::Platform {
 class Host;
@@ -20,9 +21,11 @@ namespace ZimbryCards::App {
 
 class GameSession;
 
-class ZimbryApp final : public Platform::Component {
+class ZimbryApp final : public Platform::Component, public RoutineHost {
 public:
     static constexpr const char* ObjectName = "Zimbry Cards";
+    // Who makes the game: with the game's name, it names the per-user data folder.
+    static constexpr const char* Maker = "Zimbry";
     static constexpr int FrameRate = 60;
 
     using Node = Platform::Node;
@@ -68,6 +71,8 @@ public:
     void OnApplicationPause(bool paused) override;
     void OnApplicationFocus(bool focused) override;
     void OnApplicationQuit() override;
+    // The toolkit's lasting routines (popup entrances) run on the application object.
+    Platform::RoutineHandle StartLasting(Platform::Routine routine, Platform::NodeRef guard) override;
 
 private:
     static void EnsureEventSystem(Platform::Scene& scene);

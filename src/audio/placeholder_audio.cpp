@@ -4,12 +4,12 @@
 #include <cmath>
 #include <limits>
 
-#include "app/game_events.h"
 #include "audio/bell_bank.h"
 #include "audio/parallel_work.h"
 #include "audio/sound_primitives.h"
 #include "audio/sound_recipes.h"
 #include "core/base/errors.h"
+#include "events/game_events.h"
 #include "platform/audio/wav_clip.h"
 #include "platform/storage/preference_store.h"
 #include "platform/system/log.h"

@@ -158,6 +158,10 @@ void CardView::Build(float width) {
 
     Platform::Text& subtitle = CardLabel(body, "Sous-titre", S, Ui::InkDim(), TextAnchor::MiddleCenter,
                                          FontStyle::Normal, 0.04f, 0.02f, 0.96f, 0.14f);
+    // A long finish line ("BRILLANTE DORÉE BRILLANTE") shrinks into its band instead of climbing
+    // into the title and being cut at the card's bottom edge.
+    subtitle.SetBestFit(true);
+    subtitle.SetBestFitRange(std::max(6, S / 2), S);
     AddEffect<Platform::Shadow>(subtitle.GetNode(), {1.5f, -1.5f});
     _subtitle = subtitle.GetNode().Ref();
 
@@ -178,7 +182,12 @@ void CardView::Build(float width) {
 
 Platform::RectTransform& CardView::Rect() const { return GetNode().Transform(); }
 
-VariantFx& CardView::Fx() const { return *_fill.Get()->Get<VariantFx>(); }
+VariantFx& CardView::Fx() const { return *Effects(); }
+
+VariantFx* CardView::Effects() const {
+    Node* body = _fill.Get();
+    return body ? body->Get<VariantFx>() : nullptr;
+}
 
 int CardView::GlitchId() {
     static const int id = Platform::Shader::PropertyToId("_Glitch");
@@ -269,11 +278,11 @@ void CardView::ShowFace(const Core::CardDefinition& card, Variant variant, const
         SetHeader("N°" + card.Id(), static_cast<int>(card.Rarity()) + 1, c);
     else
         SetHeader("", 0, c);
-    Fx().Show(variant);
+    if (VariantFx* fx = Effects()) fx->Show(variant);
 }
 
 void CardView::ShowBack(Core::Rarity rarity, bool hasVariant) {
-    Fx().ShowBackHint(hasVariant);
+    if (VariantFx* fx = Effects()) fx->ShowBackHint(hasVariant);
     SetCreature(false, nullptr);
     _hasFrames = false;
     const Color c = Ui::RarityColor(rarity);
@@ -283,7 +292,7 @@ void CardView::ShowBack(Core::Rarity rarity, bool hasVariant) {
 }
 
 void CardView::ShowEmpty(const std::string& text) {
-    Fx().Show(Variant::Normal);
+    if (VariantFx* fx = Effects()) fx->Show(Variant::Normal);
     SetCreature(false, nullptr);
     _hasFrames = false;
     const Color slot = Palettes::Current().Slot;
@@ -294,7 +303,7 @@ void CardView::ShowEmpty(const std::string& text) {
 
 void CardView::ShowLocked(const std::string& title, const std::string& subtitle,
                           const Core::CardDefinition* silhouetteOf) {
-    Fx().Show(Variant::Normal);
+    if (VariantFx* fx = Effects()) fx->Show(Variant::Normal);
     _hasFrames = false;
     SetSpriteVariant(Variant::Normal);
     ResetSpriteMotion();

@@ -92,6 +92,8 @@ private:
     static constexpr int GemCount = 5;
 
     void Build(float width);
+    // The effects on "Fond"; null once the card is being destroyed.
+    VariantFx* Effects() const;
     Platform::Image* ImageOf(const Platform::NodeRef& node) const;
     Platform::Text* TextOf(const Platform::NodeRef& node) const;
     void Paint(Color outline, Color frame, Color fill, Color artEdge, Color art) const;

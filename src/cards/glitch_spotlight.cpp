@@ -3,10 +3,9 @@
 #include <array>
 #include <cmath>
 
-#include "app/game_events.h"
-#include "app/zimbry_app.h"
 #include "cards/card_view.h"
 #include "cards/variant_fx.h"
+#include "events/game_events.h"
 #include "platform/scene/node.h"
 #include "platform/scene/scene.h"
 #include "platform/system/random.h"
@@ -14,6 +13,8 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "ui/anim.h"
+#include "ui/palettes.h"
+#include "ui/routine_host.h"
 #include "ui/ui.h"
 
 namespace ZimbryCards::App {
@@ -176,12 +177,16 @@ void GlitchSpotlight::Show(Node& overlayParent, const Core::CardDefinition& card
     view.ShowFace(card, variant, "");
     parts.card = view.GetNode().Ref();
 
-    BandLabel(screen, "Description", Description(card, variant), 38, Ui::Ink(), FontStyle::Normal, false, 190, 140,
-              60);
-    parts.hint = BandLabel(screen, "Consigne", "", 32, Ui::InkDim(), FontStyle::Normal, false, 90, 60, 0).GetNode().Ref();
+    // The screen is dark in both themes, so its texts take the dark theme's inks: the light theme's
+    // brown ink would vanish on it.
+    const Palette& ink = Palettes::Dark();
+    BandLabel(screen, "Description", Description(card, variant), 38, ink.Ink, FontStyle::Normal, false, 190, 140, 60);
+    parts.hint = BandLabel(screen, "Consigne", "", 32, ink.InkDim, FontStyle::Normal, false, 90, 60, 0).GetNode().Ref();
 
     GameEvents::RaiseGlitchRevealed(card, variant);
-    ZimbryApp::Run(Sequence(parts, std::move(onClosed)), parts.screen);
+    // On the application object above the canvas: a rebuild takes the nodes, and the routine, finding
+    // them gone, ends quietly.
+    RunLasting(overlayParent, Sequence(parts, std::move(onClosed)), parts.screen);
 }
 
 }  // namespace ZimbryCards::App

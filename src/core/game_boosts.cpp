@@ -39,29 +39,32 @@ bool ZimbryGame::ClaimRewardedAd(PlayerState& p) {
 
 bool ZimbryGame::ClaimQuickRevealAd(PlayerState& p) {
     if (!CanWatchQuickRevealAd(p)) return false;
-    p.SetQuickRevealUntilUtc(Now(p) + _config.QuickRevealDuration);
+    p.SetQuickRevealUntilUtc(SaturatingAdd(Now(p), _config.QuickRevealDuration));
     return true;
 }
 
 bool ZimbryGame::ClaimReserveBoostAd(PlayerState& p) {
     if (!CanWatchReserveBoostAd(p)) return false;
     Refresh(p);  // energy earned so far counts under the unboosted ceiling
-    p.SetReserveBoostUntilUtc(Now(p) + _config.ReserveBoostDuration);
+    p.SetReserveBoostUntilUtc(SaturatingAdd(Now(p), _config.ReserveBoostDuration));
     return true;
 }
 
 bool ZimbryGame::ClaimRegenBoostAd(PlayerState& p) {
     if (!CanWatchRegenBoostAd(p)) return false;
     Refresh(p);  // time already elapsed regenerates at the normal interval
-    p.SetRegenBoostUntilUtc(Now(p) + _config.RegenBoostDuration);
+    p.SetRegenBoostUntilUtc(SaturatingAdd(Now(p), _config.RegenBoostDuration));
     return true;
 }
 
 bool ZimbryGame::StartFrenzy(PlayerState& p) {
     if (!CanStartFrenzy(p)) return false;
     const UtcTime t = Now(p);
-    p.SetFrenzyUntilUtc(t + _config.FrenzyDuration);
-    p.SetFrenzyReadyUtc(t + _config.FrenzyCooldown);
+    // Both instants are computed before either is stored: the player never holds half a frenzy.
+    const UtcTime until = SaturatingAdd(t, _config.FrenzyDuration);
+    const UtcTime ready = SaturatingAdd(t, _config.FrenzyCooldown);
+    p.SetFrenzyUntilUtc(until);
+    p.SetFrenzyReadyUtc(ready);
     return true;
 }
 

@@ -45,15 +45,25 @@ Duration ZimbryGame::RegenInterval(const PlayerState& player, UtcTime at) const 
 
 Duration ZimbryGame::RegenInterval(PlayerState& player) { return RegenInterval(player, Now(player)); }
 
+namespace {
+// Whole cycles from first to now (the length is positive: validated).
+int64_t WholeCycles(UtcTime first, UtcTime now, Duration length) {
+    const Duration elapsed = now - first;
+    return elapsed <= Duration::Zero() ? 0 : elapsed / length;
+}
+}  // namespace
+
 int ZimbryGame::DailyCycle(const PlayerState& player, UtcTime now) const {
-    const Duration elapsed = now - player.FirstLaunchUtc();
-    if (elapsed <= Duration::Zero()) return 0;
-    return static_cast<int32_t>(elapsed / _config.DailyCycleLength);
+    // A very short cycle stops at the int maximum instead of wrapping to a negative cycle.
+    return static_cast<int>(std::min<int64_t>(WholeCycles(player.FirstLaunchUtc(), now, _config.DailyCycleLength), INT32_MAX));
 }
 
 UtcTime ZimbryGame::NextDailyReset(PlayerState& player) {
-    const int64_t cycles = static_cast<int64_t>(DailyCycle(player, Now(player))) + 1;
-    return player.FirstLaunchUtc() + _config.DailyCycleLength * cycles;
+    const UtcTime first = player.FirstLaunchUtc();
+    const int64_t cycles = WholeCycles(first, Now(player), _config.DailyCycleLength) + 1;
+    // The product alone may leave the tick range: past the last instant, the reset is the last instant.
+    if (cycles > (UtcTime::MaxTicks - first.ticks) / _config.DailyCycleLength.ticks) return UtcTime::MaxValue();
+    return first + _config.DailyCycleLength * cycles;
 }
 
 void ZimbryGame::Refresh(PlayerState& player) {

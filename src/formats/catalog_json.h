@@ -1,6 +1,7 @@
 #pragma once
 // Reads the catalog lots, JSON texts of cards and series, into one catalog. Lots are numbered
-// from 1 in the order given; every error names the lot, card, series, key or line at fault.
+// from 1 in the order given; every error but the empty catalog's names its lot, and the card or
+// series (by its id, or by its position in the lot when it has none), key or line at fault.
 #include <array>
 #include <span>
 #include <string>

@@ -1,11 +1,10 @@
 #include "formats/invariant_parse.h"
 
-#include <charconv>
-#include <cmath>
-#include <limits>
+#include <cstdint>
 #include <string>
 
 #include "core/base/text.h"
+#include "formats/decimal_to_double.h"
 
 namespace ZimbryCards::Core {
 
@@ -13,67 +12,37 @@ namespace {
 
 bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Rough decimal magnitude of a well-formed number text, enough to tell an overflow from an
-// underflow when the exact value is out of the double range.
-bool MagnitudeIsLarge(std::string_view text) {
-    size_t i = 0;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    long long magnitude = 0;
-    bool seenNonZero = false;
-    for (; i < text.size() && IsAsciiDigit(text[i]); ++i) {
-        if (text[i] != '0') seenNonZero = true;
-        if (seenNonZero) ++magnitude;
-    }
-    if (i < text.size() && text[i] == '.') {
-        for (++i; i < text.size() && IsAsciiDigit(text[i]); ++i) {
-            if (seenNonZero) continue;
-            if (text[i] != '0') seenNonZero = true;
-            else --magnitude;
-        }
-    }
-    long long exponent = 0;
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        ++i;
-        bool negative = false;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-        for (; i < text.size() && IsAsciiDigit(text[i]); ++i)
-            if (exponent < 1'000'000'000) exponent = exponent * 10 + (text[i] - '0');
-        if (negative) exponent = -exponent;
-    }
-    return magnitude + exponent > 0;
-}
-
 }  // namespace
 
 std::optional<double> ParseInvariantDouble(std::string_view text) {
-    // Validate the shape first: from_chars knows no leading plus and accepts "inf"/"nan".
+    // Only this shape is read, so no white space, "inf", "nan", hexadecimal or locale-dependent
+    // separator ever reaches the conversion.
     size_t i = 0;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    size_t mantissaStart = i, mantissaDigits = 0;
-    while (i < text.size() && IsAsciiDigit(text[i])) ++i, ++mantissaDigits;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    std::string digits;
+    int64_t fractionDigits = 0;
+    while (i < text.size() && IsAsciiDigit(text[i])) digits += text[i++];
     if (i < text.size() && text[i] == '.') {
-        ++i;
-        while (i < text.size() && IsAsciiDigit(text[i])) ++i, ++mantissaDigits;
+        for (++i; i < text.size() && IsAsciiDigit(text[i]); ++i, ++fractionDigits) digits += text[i];
     }
-    if (mantissaDigits == 0) return std::nullopt;
+    if (digits.empty()) return std::nullopt;
+    int64_t exponent = 0;
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
         ++i;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-        size_t expDigits = 0;
-        while (i < text.size() && IsAsciiDigit(text[i])) ++i, ++expDigits;
-        if (expDigits == 0) return std::nullopt;
+        bool negativeExponent = false;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) negativeExponent = text[i++] == '-';
+        const size_t exponentStart = i;
+        // Any text shorter than this many digits is zero or infinite past it, so larger exponents saturate.
+        constexpr int64_t ExponentLimit = 1'000'000'000'000;
+        for (; i < text.size() && IsAsciiDigit(text[i]); ++i)
+            if (exponent < ExponentLimit) exponent = exponent * 10 + (text[i] - '0');
+        if (i == exponentStart) return std::nullopt;
+        if (negativeExponent) exponent = -exponent;
     }
     if (i != text.size()) return std::nullopt;
 
-    bool negative = !text.empty() && text[0] == '-';
-    std::string_view body = text.substr(mantissaStart);
-    double value = 0;
-    auto [ptr, ec] = std::from_chars(body.data(), body.data() + body.size(), value, std::chars_format::general);
-    if (ec == std::errc::result_out_of_range) {
-        value = MagnitudeIsLarge(body) ? std::numeric_limits<double>::infinity() : 0.0;
-    } else if (ec != std::errc() || ptr != body.data() + body.size()) {
-        return std::nullopt;
-    }
+    const double value = DecimalToDouble(digits, exponent - fractionDigits);
     return negative ? -value : value;
 }
 

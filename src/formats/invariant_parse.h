@@ -8,8 +8,9 @@
 namespace ZimbryCards::Core {
 
 // Parses the whole text as a double: optional leading sign, digits with an optional
-// decimal point, optional exponent. No white space, no thousands separator. Values too
-// large become infinities, values too small become zero. Nothing on any other text.
+// decimal point, optional exponent. No white space, no thousands separator, no "inf", "nan" or
+// hexadecimal. The nearest double, ties to even, the same on every platform; values too large
+// become infinities, values too small become zero. Nothing on any other text.
 std::optional<double> ParseInvariantDouble(std::string_view text);
 
 // Parses "yyyy-MM-dd[(T| )HH:mm[:ss[.f..fffffff]]][Z|+HH:mm|+HHmm|+HH]" (or "-" offsets),

@@ -46,6 +46,9 @@ size_t Utf16UnitsFrom(std::string_view text, size_t at, size_t limit) {
 
 class Json::Reader {
 public:
+    // Lists up to this many values are shrunk to their size once read.
+    static constexpr size_t ShrinkLimit = 64;
+
     explicit Reader(std::string_view text) : _text(text) {}
 
     bool AtEnd() const { return _pos >= _text.size(); }
@@ -126,7 +129,10 @@ public:
             const char c = _text[_pos];
             if (c != ',' && c != '}') throw Error("« , » ou « } » attendu");
             ++_pos;
-            if (c == '}') return;
+            if (c == '}') {
+                object.ShrinkToFit();
+                return;
+            }
         }
     }
 
@@ -138,7 +144,7 @@ public:
             ++_pos;
             return;
         }
-        list.reserve(4);
+        list.reserve(2);
         for (;;) {
             ReadValue(list.emplace_back(), depth);
             SkipWhitespace();
@@ -146,7 +152,12 @@ public:
             const char c = _text[_pos];
             if (c != ',' && c != ']') throw Error("« , » ou « ] » attendu");
             ++_pos;
-            if (c == ']') return;
+            if (c == ']') {
+                // Small lists give back their spare room; a long one keeps it, since the copy
+                // would need both blocks at once when the tree is at its largest.
+                if (list.size() <= ShrinkLimit && list.capacity() > list.size()) list.shrink_to_fit();
+                return;
+            }
         }
     }
 

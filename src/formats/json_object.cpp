@@ -43,6 +43,9 @@ JsonObject::Extras& JsonObject::MakeExtras() {
 }
 
 size_t JsonObject::Count() const { return _members.size(); }
+void JsonObject::ShrinkToFit() {
+    if (_members.capacity() > _members.size()) _members.shrink_to_fit();
+}
 const JsonObject::Member* JsonObject::begin() const { return _members.data(); }
 const JsonObject::Member* JsonObject::end() const { return _members.data() + _members.size(); }
 
@@ -83,7 +86,7 @@ JsonValue& JsonObject::Slot(std::string key) {
     const size_t at = IndexOf(key);
     if (at < _members.size()) return _members[at].value;
     // Most objects are small records: one allocation for the first four members.
-    if (_members.capacity() == 0) _members.reserve(4);
+    if (_members.capacity() == 0) _members.reserve(3);
     _members.push_back(Member{std::move(key), JsonValue()});
     if (_members.size() > IndexThreshold) {
         if (!_extras || _extras->slots.size() < _members.size() * 2) {

@@ -44,6 +44,9 @@ public:
     // The member's value, or nullptr when the key is absent.
     const JsonValue* Find(std::string_view key) const;
     JsonValue* Find(std::string_view key);
+    // Gives back the member list's spare room; the reader calls it on every object it completes,
+    // so that a large text's many small records take no more than they hold.
+    void ShrinkToFit();
     // Members in insertion order.
     const Member* begin() const;
     const Member* end() const;

@@ -170,10 +170,8 @@ void Palettes::Apply(const Palette& palette) {
 
 bool Palettes::SystemIsDark() {
     const State& s = TheState();
-    // The platform's query catches its own failures and warns; an injected one may throw.
-    if (!s.systemQuery) return Platform::NightMode::SystemIsDark();
     try {
-        return s.systemQuery();
+        return s.systemQuery ? s.systemQuery() : Platform::NightMode::SystemIsDark();
     } catch (const std::exception& e) {
         Platform::Log::Warning(std::string("[Thème] Mode du téléphone illisible : ") + e.what());
         return false;

@@ -3,8 +3,7 @@
 #include <deque>
 #include <memory>
 
-#include "app/game_events.h"
-#include "app/zimbry_app.h"
+#include "events/game_events.h"
 #include "platform/input/button.h"
 #include "platform/layout/content_size_fitter.h"
 #include "platform/layout/layout_element_component.h"
@@ -15,6 +14,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "ui/anim.h"
+#include "ui/routine_host.h"
 #include "ui/ui.h"
 
 namespace ZimbryCards::App {
@@ -178,7 +178,7 @@ void Popup::Show(Platform::Node& overlayParent, std::string title, std::string b
 
     GameEvents::RaisePopupOpened();
     group.SetAlpha(0);
-    ZimbryApp::Run(Appear(panel.Ref(), overlay.Ref()), overlay.Ref());
+    RunLasting(overlay, Appear(panel.Ref(), overlay.Ref()), overlay.Ref());
 }
 
 Platform::Routine Popup::Appear(NodeRef panel, NodeRef overlay) {
@@ -187,7 +187,7 @@ Platform::Routine Popup::Appear(NodeRef panel, NodeRef overlay) {
     if (!panelNode || !overlayNode) co_return;
     if (auto* group = overlayNode->Get<Platform::CanvasGroup>()) {
         group->SetAlpha(0);
-        ZimbryApp::Run(Anim::Fade(*group, 0, 1, 0.15f), overlay);
+        RunLasting(*overlayNode, Anim::Fade(*group, 0, 1, 0.15f), overlay);
     }
     co_await Anim::Scale(*panelNode, {0.85f, 0.85f, 0.85f}, {1, 1, 1}, 0.25f, Anim::EaseOutBack);
 }

@@ -3,7 +3,7 @@
 #include <limits>
 #include <memory>
 
-#include "app/game_events.h"
+#include "events/game_events.h"
 #include "platform/input/button.h"
 #include "platform/layout/layout_element_component.h"
 #include "platform/layout/linear_layout_group.h"

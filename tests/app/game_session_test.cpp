@@ -2,96 +2,24 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <atomic>
 #include <climits>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/session_fixture.h"
 #include "core/base/errors.h"
 #include "formats/save_game.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/preference_store.h"
-#include "platform/storage/resources.h"
 #include "platform/system/log.h"
 #include "platform/system/time.h"
 
 namespace ZimbryCards::App {
 namespace {
 
-namespace fs = std::filesystem;
-using Core::Duration;
-using Core::UtcTime;
+using namespace Testing;
 using Platform::LogLevel;
-
-const UtcTime Now = UtcTime::FromCivil(2025, 6, 1, 12);
-const std::string OffsetKey(GameSession::ClockOffsetKey);
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void WriteFile(const fs::path& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-}
-
-std::string Card(const std::string& id) {
-    return R"({"id": ")" + id + R"(", "nom": "N", "famille": "F", "rarete": "rare"})";
-}
-
-class GameSessionTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        static std::atomic<int> counter{0};
-        _root = fs::temp_directory_path() / ("zc_session_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-        fs::create_directories(_root / "data");
-        fs::create_directories(_root / "res" / "Cartes");
-        Platform::DataFolder::SetRoot((_root / "data").string());
-        Platform::Resources::SetRoot((_root / "res").string());
-        auto store = std::make_unique<Platform::MemoryPreferenceStore>();
-        _prefs = store.get();
-        Platform::Preferences::Use(std::move(store));
-        Platform::Time::SetFixedUtcNow(Now);
-    }
-
-    void TearDown() override {
-        Platform::Files::SetAtomicWriteHook(nullptr);
-        Platform::DataFolder::Reset();
-        Platform::Resources::Reset();
-        Platform::Preferences::Reset();
-        Platform::Time::Reset();
-        fs::remove_all(_root);
-    }
-
-    void WriteLot(const std::string& name, const std::string& text) { WriteFile(_root / "res" / "Cartes" / name, text); }
-    fs::path SaveFile() const { return _root / "data" / "sauvegarde.json"; }
-    void WriteSave(const std::string& text) { WriteFile(SaveFile(), text); }
-    std::string SaveWithLastSeen(UtcTime lastSeen) {
-        Core::PlayerState p(42, Now - Duration::FromDays(3));
-        p.SetLastSeenUtc(lastSeen);
-        p.SetBonusPacks(5);
-        return Core::SaveGame::Save(p);
-    }
-
-    // Bonus packs then change only by the session's own doing: no gift is due and every series
-    // already paid its reward.
-    static void NoBonusPacksOnTheWay(GameSession& session) {
-        session.Player().SetPacksUntilAdOffer(100);
-        for (const Core::SeriesDefinition& series : session.Game().Catalog().Series())
-            session.Player().CompletedSeries().insert(series.Id());
-    }
-
-    fs::path _root;
-    Platform::MemoryPreferenceStore* _prefs = nullptr;
-};
 
 TEST_F(GameSessionTest, StartupOutcomes) {
     struct Case {
@@ -111,11 +39,12 @@ TEST_F(GameSessionTest, StartupOutcomes) {
          "Lots de cartes invalides : Le catalogue ne peut pas être vide. (Parameter 'cards')"},
         {"invalid lot", {{"lot.json", "{\"cartes\": [}"}}, nullptr,
          "Lots de cartes invalides : catalogue provisoire. Nouvelle partie.", 100,
-         "Lots de cartes invalides : JSON invalide ligne 1 : caractère inattendu « } »."},
+         "Lots de cartes invalides : Lot 1 : JSON invalide ligne 1 : caractère inattendu « } »."},
         {"negative reward", {{"lot.json", "{\"cartes\": [" + Card("x") + "], \"series\": [{\"id\": \"s\", \"cartes\": "
                                           "[\"x\"], \"nom\": \"S\", \"paquetsBonus\": -1}]}"}},
          nullptr, "Lots de cartes invalides : catalogue provisoire. Nouvelle partie.", 100,
-         "Lots de cartes invalides : Specified argument was out of the range of valid values. (Parameter 'rewardPacks')"},
+         "Lots de cartes invalides : Lot 1, série s : Specified argument was out of the range of valid values. "
+         "(Parameter 'rewardPacks')"},
         {"lots in name order", {{"b.json", "{\"cartes\": [" + Card("b1") + "]}"}, {"a.txt", "\xEF\xBB\xBF{\"cartes\": [" + Card("a1") + "]}"}},
          nullptr, "2 cartes chargées. Nouvelle partie.", 2, nullptr},
         {"lot numbers follow the names", {{"b.json", R"({"cartes": [{"id": "b1"}]})"}, {"a.json", "{\"cartes\": [" + Card("a1") + "]}"}},
@@ -207,7 +136,11 @@ TEST_F(GameSessionTest, FailedCopyAsideStillStartsANewGame) {
     const auto session = GameSession::Load(false);
     EXPECT_EQ(session->StartupMessage(), "Aucun lot de cartes : catalogue provisoire. Sauvegarde illisible : nouvelle partie.");
     EXPECT_TRUE(log.Contains(LogLevel::Error, "impossible"));
-    EXPECT_EQ(ReadFile(SaveFile()), "not json");
+    // The unreadable file is moved to the next free name instead: it is never left to be replaced
+    // while no copy of it exists.
+    EXPECT_EQ(ReadFile(SaveFile().string() + ".abimee.1"), "not json");
+    EXPECT_FALSE(fs::exists(SaveFile()));
+    EXPECT_TRUE(fs::exists(SaveFile().string() + ".abimee/blocked"));
 }
 
 TEST(ClockOffset, Parsing) {
@@ -511,6 +444,20 @@ TEST_F(GameSessionTest, RecycleAllDuplicatesIsNotSaved) {
     EXPECT_GT(energy, 0);
     EXPECT_EQ(session->Player().Collection().Count("001", Core::Variant::Normal), 1);
     EXPECT_FALSE(fs::exists(SaveFile()));
+}
+
+// A NUL in a lot or a save is quoted by the error, and the log line shows it and goes on to the end.
+TEST_F(GameSessionTest, ANulInALotOrASaveIsLoggedWhole) {
+    using namespace std::string_literals;
+    WriteLot("lot.json", "{\"cartes\": [\0]}"s);
+    WriteSave("{\"version\": \0}"s);
+    Platform::LogCapture log;
+    const auto session = GameSession::Load(false);
+    ASSERT_EQ(log.Entries().size(), 2u);
+    EXPECT_EQ(log.Entries()[0].message,
+              "Lots de cartes invalides : Lot 1 : JSON invalide ligne 1 : caractère inattendu « \\u0000 ».");
+    EXPECT_EQ(log.Entries()[1].message, "Sauvegarde illisible, copiée dans " + SaveFile().string() +
+                                            ".abimee : JSON invalide ligne 1 : caractère inattendu « \\u0000 ».");
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/game_events.h"
 #include "core/base/errors.h"
+#include "events/game_events.h"
 #include "audio/placeholder_audio.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/mixer.h"

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "app/game_events.h"
 #include "audio/bell_bank.h"
 #include "audio/noise_primitives.h"
 #include "audio/parallel_work.h"
@@ -18,6 +17,7 @@
 #include "audio/sound_recipes.h"
 #include "audio/sound_primitives.h"
 #include "audio/wav_encoder.h"
+#include "events/game_events.h"
 #include "platform/scene/scene.h"
 #include "platform/storage/preference_store.h"
 #include "platform/storage/resources.h"

@@ -39,10 +39,28 @@ TEST_F(CardViewTest, SizesFollowTheWidthDownToTheirFloors) {
         EXPECT_EQ(title.MinSize(), std::max(10, c.title / 2));
         EXPECT_EQ(title.MaxSize(), c.title);
         for (const char* name : {"Numéro", "Sous-titre", "Shiny", "Étiquette"}) EXPECT_EQ(Label(card, name).FontSize(), c.small);
+        EXPECT_EQ(Label(card, "Sous-titre").MinSize(), std::max(6, c.small / 2));
+        EXPECT_EQ(Label(card, "Sous-titre").MaxSize(), c.small);
         Node& gem = Gems(card)[2]->GetNode();
         EXPECT_EQ(gem.Transform().SizeDelta(), (Vec2{float(c.gem), float(c.gem)}));
         EXPECT_FLOAT_EQ(gem.Transform().AnchoredPosition().x, -0.08f * c.width - 2.0f * (c.gem + 3));
         EXPECT_EQ(gem.LocalRotation(), 45);
+    }
+}
+
+TEST_F(CardViewTest, LongTextsShrinkIntoTheirBands) {
+    for (const float width : {300.0f, 160.0f}) {
+        SCOPED_TRACE(width);
+        CardView& card = Make({width, width * 1.4f});
+        card.ShowFace(Def("036", Rarity::Rare), Variant::Shiny | Variant::Foil | Variant::GoldFoil, "");
+        host.Step(Dt);
+        for (const char* name : {"Titre", "Sous-titre"}) {
+            Text& text = Label(card, name);
+            const TextLayout& layout = text.CurrentLayout();
+            EXPECT_TRUE(layout.fits) << name;
+            EXPECT_LE(layout.height, text.GetNode().Transform().Size().y) << name;
+        }
+        EXPECT_LT(Label(card, "Sous-titre").CurrentLayout().fontSize, Label(card, "Sous-titre").FontSize());
     }
 }
 
@@ -293,6 +311,22 @@ TEST_F(CardViewTest, FlipOfADestroyedCardEndsQuietly) {
     host.Run(1);
     EXPECT_FALSE(flip.IsRunning());
     EXPECT_EQ(calls, 0);
+}
+
+TEST_F(CardViewTest, ACardDestroyedThisFrameIgnoresRepaints) {
+    CardView& card = Make();
+    card.ShowFace(Def("x", Rarity::Rare), Variant::Glitched, "");
+    card.GetNode().Destroy();
+    // Its component lives until the end of the frame; its parts are already gone.
+    const Core::CardDefinition def = Def("y", Rarity::Epic);
+    card.ShowFace(def, Variant::Holo, "tag");
+    card.ShowBack(Rarity::Epic, true);
+    card.ShowEmpty("+");
+    card.ShowLocked("?", "", &def);
+    card.SetHeader("N°1", 3, Color::White());
+    card.ResetSpriteMotion();
+    host.Step(Dt);
+    EXPECT_EQ(canvas->Find("Carte"), nullptr);
 }
 
 TEST_F(CardViewTest, ShaderMaterialCarriesSeedAndGlitch) {

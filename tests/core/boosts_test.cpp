@@ -137,3 +137,38 @@ TEST_F(Boosts, ClockSetBackDoesNotGrowARemainingTime) {
     At(Minutes(120));
     EXPECT_TRUE(Game().CanWatchReserveBoostAd(player));
 }
+
+// Near the last instant every timer stops at it: claiming never raises, and a frenzy whose end
+// still fits but whose cooldown does not is stored whole.
+TEST_F(Boosts, TimersNearTheLastInstantStopAtIt) {
+    const UtcTime last = UtcTime::MaxValue();
+    struct Case {
+        const char* name;
+        bool (ZimbryGame::*claim)(PlayerState&);
+        UtcTime (PlayerState::*until)() const;
+    };
+    const Case cases[] = {
+        {"reserve", &ZimbryGame::ClaimReserveBoostAd, &PlayerState::ReserveBoostUntilUtc},
+        {"regen", &ZimbryGame::ClaimRegenBoostAd, &PlayerState::RegenBoostUntilUtc},
+        {"quick reveal", &ZimbryGame::ClaimQuickRevealAd, &PlayerState::QuickRevealUntilUtc},
+        {"frenzy", &ZimbryGame::StartFrenzy, &PlayerState::FrenzyUntilUtc},
+    };
+    for (const Case& c : cases) {
+        for (const UtcTime now : {last - Seconds(10), last}) {
+            clock.Set(now);
+            PlayerState p = Game().NewPlayer();
+            bool claimed = false;
+            EXPECT_NO_THROW(claimed = (Game().*c.claim)(p)) << c.name;
+            EXPECT_TRUE(claimed) << c.name;
+            EXPECT_EQ((p.*c.until)(), last) << c.name;
+        }
+    }
+
+    clock.Set(last - Minutes(1));
+    PlayerState p = Game().NewPlayer();
+    ASSERT_TRUE(Game().StartFrenzy(p));
+    EXPECT_EQ(p.FrenzyUntilUtc(), last - Seconds(30));
+    EXPECT_EQ(p.FrenzyReadyUtc(), last);
+    EXPECT_TRUE(Game().IsFrenzyActive(p));
+    EXPECT_FALSE(Game().CanStartFrenzy(p));
+}

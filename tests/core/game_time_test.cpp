@@ -165,6 +165,31 @@ TEST_F(GameTime, DailyCyclesCountFromTheFirstLaunch) {
     EXPECT_EQ(p.LastSeenUtc(), T0 + day + Minutes(1));
 }
 
+// The next reset past the last instant is the last instant; a one-tick cycle counts up to the
+// int maximum without wrapping, and its next reset is still ahead.
+TEST_F(GameTime, DailyResetsNearTheLastInstant) {
+    const UtcTime last = UtcTime::MaxValue();
+    clock.Set(last - Duration::FromHours(1));
+    PlayerState late = Game().NewPlayer();
+    UtcTime reset;
+    EXPECT_NO_THROW(reset = Game().NextDailyReset(late));
+    EXPECT_EQ(reset, last);
+    clock.Set(last);
+    EXPECT_EQ(Game().NextDailyReset(late), last);
+    EXPECT_EQ(Game().DailyCycle(late, last), 0);
+
+    config.DailyCycleLength = Duration::FromTicks(1);
+    game.reset();
+    clock.Set(T0);
+    PlayerState p = Game().NewPlayer();
+    const Duration far = Duration::FromTicks(int64_t{INT32_MAX} * 3);
+    EXPECT_EQ(Game().DailyCycle(p, T0 + far), INT32_MAX);
+    clock.Set(T0 + far);
+    EXPECT_EQ(Game().NextDailyReset(p), T0 + far + Duration::FromTicks(1));
+    Game().Refresh(p);
+    EXPECT_EQ(p.Daily().Cycle(), INT32_MAX);
+}
+
 TEST_F(GameTime, RefreshRollsTheDayForwardOnly) {
     PlayerState p = Game().NewPlayer();
     p.Daily().Restore(0, 3, 4, 5);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
+#include "core/base/errors.h"
 #include "core/base/ordered_map.h"
 #include "core/base/text.h"
 
@@ -80,6 +84,30 @@ TEST(Text, Utf16RoundTripAndMalformedInput) {
     EXPECT_EQ(Utf8ToUtf16("\xC3"), u"\xFFFD");        // truncated sequence
     EXPECT_EQ(Utf8ToUtf16("\xC0\xAF"), u"\xFFFD\xFFFD");  // overlong form
     EXPECT_EQ(CodePointCount("aé€\U0001F600"), 4u);
+}
+
+TEST(Text, ControlCharactersAreShownAsEscapes) {
+    using namespace std::string_literals;
+    const std::pair<std::string, std::string> cases[] = {
+        {"sans contrôle « é » \\ fin", "sans contrôle « é » \\ fin"},
+        {"a\0b"s, "a\\u0000b"},
+        {"\n\r\t", "\\n\\r\\t"},
+        {"\x01\x1F\x7F", "\\u0001\\u001F\\u007F"},
+        {"\xC2\x85|\xC2\x9F|\xC2\xA0", "\\u0085|\\u009F|\xC2\xA0"},  // NEL and APC are controls, the no-break space is not
+        {"\xC2", "\xC2"},  // a lone lead byte stays as it is
+    };
+    for (const auto& [text, shown] : cases) EXPECT_EQ(ShowControls(text), shown);
+}
+
+// The error keeps its whole text; what() shows the controls, so a C reader of it sees all of it.
+TEST(Errors, KeepTheirWholeMessage) {
+    using namespace std::string_literals;
+    const FormatError error("caractère inattendu « \0 »."s);
+    EXPECT_EQ(error.Message(), "caractère inattendu « \0 »."s);
+    EXPECT_STREQ(error.what(), "caractère inattendu « \\u0000 ».");
+    const InvalidArgumentError copy = InvalidArgumentError("x\ty"s, "p");
+    EXPECT_EQ(copy.Message(), "x\ty");
+    EXPECT_STREQ(copy.what(), "x\\ty");
 }
 
 TEST(OrderedMap, KeepsInsertionOrderThroughSetAndErase) {

@@ -27,3 +27,14 @@ TEST(UtcTime, ArithmeticOutsideRangeThrows) {
     EXPECT_EQ((UtcTime{10} + Duration{-10}).ticks, 0);
     EXPECT_EQ((Duration::FromSeconds(-7) / 2).ticks, -35'000'000);
 }
+
+TEST(UtcTime, SaturatingAddStopsAtTheEnds) {
+    const UtcTime last = UtcTime::MaxValue();
+    EXPECT_EQ(SaturatingAdd(last - Duration::FromTicks(5), Duration::FromTicks(5)), last);
+    EXPECT_EQ(SaturatingAdd(last - Duration::FromTicks(5), Duration::FromTicks(6)), last);
+    EXPECT_EQ(SaturatingAdd(last, Duration::FromTicks(INT64_MAX)), last);
+    EXPECT_EQ(SaturatingAdd(UtcTime::FromTicks(5), Duration::FromTicks(-6)), UtcTime::MinValue());
+    EXPECT_EQ(SaturatingAdd(UtcTime::FromTicks(5), Duration::FromTicks(INT64_MIN)), UtcTime::MinValue());
+    EXPECT_EQ(SaturatingAdd(UtcTime::FromTicks(5), Duration::FromTicks(-5)), UtcTime::MinValue());
+    EXPECT_EQ(SaturatingAdd(UtcTime::FromTicks(5), Duration::FromTicks(7)), UtcTime::FromTicks(12));
+}

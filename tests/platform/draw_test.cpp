@@ -282,6 +282,42 @@ TEST(ImageMesh, FilledCropsFromItsOrigin) {
     EXPECT_TRUE(mesh.quads.empty());
 }
 
+// A bordered sprite filled along a long bar keeps its corners: sliced over the whole rect, then cut
+// at the fill's edge.
+TEST(ImageMesh, FilledWithABorderIsSlicedThenCut) {
+    // 12 x 12 at 12.5 px per unit, border 3 px: 24-unit borders.
+    Image image;
+    image.SetSprite(Sprite::Create(Texture::Create(12, 12), 12.5f, Border{3, 3, 3, 3}));
+    image.SetType(ImageType::Filled);
+    image.SetFillAmount(0.5f);
+    Mesh mesh;
+    image.PopulateMesh(mesh, {0, 0, 400, 60}, 1);
+    // The left column whole, the middle column cut at x = 200; nothing of the right column.
+    ASSERT_EQ(mesh.quads.size(), 6u);
+    EXPECT_EQ(Bounds(mesh.quads[0]), (Rect{0, 0, 24, 24}));
+    EXPECT_FLOAT_EQ(mesh.quads[0].uv[2].x, 0.25f);
+    EXPECT_EQ(Bounds(mesh.quads[1]), (Rect{24, 0, 176, 24}));
+    EXPECT_FLOAT_EQ(mesh.quads[1].uv[0].x, 0.25f);
+    EXPECT_FLOAT_EQ(mesh.quads[1].uv[2].x, 0.25f + 0.5f * 176 / 352);
+    for (const MeshQuad& q : mesh.quads) EXPECT_LE(q.p[2].x, 200);
+
+    // Filled from the top past the lower border: the upper rows whole, the lower row cut.
+    image.SetFillMethod(FillMethod::Vertical);
+    image.SetFillOrigin(FillOrigin::Top);
+    image.SetFillAmount(0.8f);
+    mesh.Clear();
+    image.PopulateMesh(mesh, {0, 0, 400, 60}, 1);
+    ASSERT_EQ(mesh.quads.size(), 9u);
+    EXPECT_EQ(Bounds(mesh.quads[0]), (Rect{0, 12, 24, 12}));
+    EXPECT_FLOAT_EQ(mesh.quads[0].uv[0].y, 0.125f);
+    EXPECT_EQ(Bounds(mesh.quads[8]), (Rect{376, 36, 24, 24}));
+
+    image.SetFillAmount(0);
+    mesh.Clear();
+    image.PopulateMesh(mesh, {0, 0, 400, 60}, 1);
+    EXPECT_TRUE(mesh.quads.empty());
+}
+
 TEST(ImageMesh, PreserveAspectCentresTheSprite) {
     Image image;
     image.SetSprite(Sprite::Create(Texture::Create(48, 48), Rect{0, 0, 20, 10}, {0.5f, 0.5f}, 32));

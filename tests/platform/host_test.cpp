@@ -89,6 +89,10 @@ TEST(Host, ScalerAppliesInTheFrameItChanges) {
 
 #include <SDL.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "platform/host/sdl_host.h"
 
 namespace {
@@ -119,8 +123,16 @@ struct OpenSdlHost : SdlHost {
     using SdlHost::PollEvents;
 };
 
+// Notes the application notifications only.
+struct Notified : Component {
+    Journal* log = nullptr;
+    void OnApplicationPause(bool p) override { log->push_back(p ? "pause" : "reprise"); }
+    void OnApplicationFocus(bool f) override { log->push_back(f ? "focus" : "flou"); }
+    void OnApplicationQuit() override { log->push_back("quitter"); }
+};
+
 // SDL events become the layer's own: pixels from the lower left, fingers with their ids,
-// the mouse as pointer -1, a minimised window as a pause sent once.
+// the mouse as pointer -1; a minimised window is a pause, handled once as it is polled.
 TEST(SdlHost, TranslatesEvents) {
     std::unique_ptr<OpenSdlHost> host;
     try {
@@ -128,6 +140,8 @@ TEST(SdlHost, TranslatesEvents) {
     } catch (const std::exception& e) {
         GTEST_SKIP() << e.what();
     }
+    Journal log;
+    host->GetScene().CreateNode("Jeu").Add<Notified>().log = &log;
     std::vector<HostEvent> drain;
     host->PollEvents(drain);
     const ScreenInfo screen = host->Screen();
@@ -153,9 +167,11 @@ TEST(SdlHost, TranslatesEvents) {
         e.window.event = SDL_WINDOWEVENT_MINIMIZED;
         SDL_PushEvent(&e);
     }
+    log.clear();
     std::vector<HostEvent> got;
     host->PollEvents(got);
-    ASSERT_EQ(got.size(), 3u);
+    EXPECT_EQ(log, (Journal{"pause"}));
+    ASSERT_EQ(got.size(), 2u);
     EXPECT_EQ(got[0].pointer.pointerId, -1);
     EXPECT_EQ(got[0].pointer.phase, PointerPhase::Down);
     EXPECT_NEAR(got[0].pointer.position.x, 10 * sx, 1e-3f);
@@ -163,8 +179,133 @@ TEST(SdlHost, TranslatesEvents) {
     EXPECT_EQ(got[1].pointer.pointerId, 7);
     EXPECT_NEAR(got[1].pointer.position.x, screen.width * 0.5f, 1e-3f);
     EXPECT_NEAR(got[1].pointer.position.y, screen.height * 0.75f, 1e-3f);
-    EXPECT_EQ(got[2].kind, HostEvent::Kind::Pause);
-    EXPECT_TRUE(got[2].flag);
+}
+
+// Going to the background and termination are handled while SDL is being told, before any frame
+// and from whichever thread tells it: on a phone the game is paused right after, its queue unread.
+TEST(SdlHost, BackgroundAndTerminationAreHandledBeforeSdlReturns) {
+    std::unique_ptr<SdlHost> host;
+    try {
+        host = std::make_unique<SdlHost>("Zimbry Cards", 270, 480);
+    } catch (const std::exception& e) {
+        GTEST_SKIP() << e.what();
+    }
+    host->SetTargetFrameRate(0);
+    host->Frame();
+    Journal log;
+    host->GetScene().CreateNode("Jeu").Add<Notified>().log = &log;
+    auto push = [](Uint32 type) {
+        SDL_Event e{};
+        e.type = type;
+        SDL_PushEvent(&e);
+    };
+
+    push(SDL_APP_WILLENTERBACKGROUND);
+    EXPECT_EQ(log, (Journal{"pause"}));
+    push(SDL_APP_WILLENTERBACKGROUND);
+    host->Frame();
+    EXPECT_EQ(log, (Journal{"pause"})) << "once, and not again from the queue";
+    push(SDL_APP_DIDENTERFOREGROUND);
+    host->Frame();
+    EXPECT_EQ(log, (Journal{"pause", "reprise"}));
+
+    push(SDL_APP_TERMINATING);
+    EXPECT_EQ(log, (Journal{"pause", "reprise", "quitter"}));
+    EXPECT_TRUE(host->QuitRequested());
+    host->Frame();
+    EXPECT_EQ(log.size(), 3u);
+}
+
+// Told from another thread while a frame runs, the host waits for the frame to end.
+struct SlowUpdate : Component {
+    std::atomic<bool> updating{false}, started{false}, overlapped{false}, paused{false};
+    void Update() override {
+        updating = true;
+        started = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        updating = false;
+    }
+    void OnApplicationPause(bool p) override {
+        if (updating) overlapped = true;
+        paused = p;
+    }
+};
+
+TEST(SdlHost, ANotificationFromAnotherThreadWaitsForTheFrame) {
+    std::unique_ptr<SdlHost> host;
+    try {
+        host = std::make_unique<SdlHost>("Zimbry Cards", 270, 480);
+    } catch (const std::exception& e) {
+        GTEST_SKIP() << e.what();
+    }
+    host->SetTargetFrameRate(0);
+    auto& slow = host->GetScene().CreateNode("Lent").Add<SlowUpdate>();
+    bool pausedOnReturn = false;
+    std::thread phone([&] {
+        while (!slow.started) std::this_thread::yield();
+        SDL_Event e{};
+        e.type = SDL_APP_WILLENTERBACKGROUND;
+        SDL_PushEvent(&e);
+        pausedOnReturn = slow.paused;
+    });
+    host->Frame();
+    phone.join();
+    EXPECT_TRUE(pausedOnReturn);
+    EXPECT_FALSE(slow.overlapped);
+}
+
+}  // namespace
+
+namespace {
+
+// One finger-down is one press: the mouse press SDL makes for a touch, and the touch it makes for
+// a mouse press, never arrive beside the real ones.
+TEST(SdlHost, ATouchIsOnePressAndAClickIsOnePress) {
+    std::unique_ptr<OpenSdlHost> host;
+    try {
+        host = std::make_unique<OpenSdlHost>("Zimbry Cards", 270, 480);
+    } catch (const std::exception& e) {
+        GTEST_SKIP() << e.what();
+    }
+    std::vector<HostEvent> drain;
+    host->PollEvents(drain);
+
+    auto finger = [](Uint32 type, SDL_TouchID device, SDL_FingerID id) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.touchId = device;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = 0.5f;
+        e.tfinger.y = 0.5f;
+        SDL_PushEvent(&e);
+    };
+    auto mouse = [](Uint32 type, Uint32 which) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.which = which;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = 100;
+        e.button.y = 200;
+        SDL_PushEvent(&e);
+    };
+    // A tap on the screen, with the mouse press and release SDL emulates for it.
+    finger(SDL_FINGERDOWN, 3, 5);
+    mouse(SDL_MOUSEBUTTONDOWN, SDL_TOUCH_MOUSEID);
+    finger(SDL_FINGERUP, 3, 5);
+    mouse(SDL_MOUSEBUTTONUP, SDL_TOUCH_MOUSEID);
+    // A click, with the touch SDL emulates for it on phones.
+    mouse(SDL_MOUSEBUTTONDOWN, 0);
+    finger(SDL_FINGERDOWN, SDL_MOUSE_TOUCHID, 0);
+    mouse(SDL_MOUSEBUTTONUP, 0);
+    finger(SDL_FINGERUP, SDL_MOUSE_TOUCHID, 0);
+
+    std::vector<HostEvent> got;
+    host->PollEvents(got);
+    std::vector<std::pair<int, PointerPhase>> pointers;
+    for (const HostEvent& e : got)
+        if (e.kind == HostEvent::Kind::Pointer) pointers.emplace_back(e.pointer.pointerId, e.pointer.phase);
+    EXPECT_EQ(pointers, (std::vector<std::pair<int, PointerPhase>>{
+                            {5, PointerPhase::Down}, {5, PointerPhase::Up}, {-1, PointerPhase::Down}, {-1, PointerPhase::Up}}));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/errors.h"
 #include "platform/system/hsv.h"
 #include "platform/system/log.h"
 #include "platform/system/night_mode.h"
@@ -35,6 +36,15 @@ TEST(LogTest, CaptureRecordsLevelsInOrderAndRestoresTheSink) {
     Log::Reset();
     Log::Info("cinq");
     EXPECT_EQ(seen, std::vector<std::string>{"quatre"});
+}
+
+// A message holding a NUL or a line break reaches the sink whole, on one line, every character visible.
+TEST(LogTest, ControlCharactersReachTheSinkEscaped) {
+    using namespace std::string_literals;
+    LogCapture capture;
+    Log::Error("lot « \0 » puis\nune fausse ligne"s);
+    ASSERT_EQ(capture.Entries().size(), 1u);
+    EXPECT_EQ(capture.Entries()[0].message, "lot « \\u0000 » puis\\nune fausse ligne");
 }
 
 TEST(TimeTest, InjectedNowAndFrameAdvance) {
@@ -119,23 +129,20 @@ TEST(HsvTest, KnownColours) {
     }
 }
 
-TEST(SystemServicesTest, UrlsAreRecordedAndNightModeWarnsOffThePhone) {
+TEST(SystemServicesTest, UrlsAreRecordedAndNightModeFailsOffThePhone) {
     std::vector<std::string> opened;
     UrlOpener::SetOpener([&](const std::string& url) { opened.push_back(url); });
     UrlOpener::Open("https://example.org/confidentialite");
     UrlOpener::Reset();
     EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/confidentialite"});
 
+    // Off the phone the query fails and leaves the wording to the game.
     LogCapture capture;
-    EXPECT_FALSE(NightMode::SystemIsDark());
-    ASSERT_EQ(capture.Entries().size(), 1u);
-    EXPECT_EQ(capture.Entries()[0].level, LogLevel::Warning);
-    EXPECT_EQ(capture.Entries()[0].message.rfind("[Thème] Mode du téléphone illisible : ", 0), 0u);
-
+    EXPECT_THROW(NightMode::SystemIsDark(), Core::Error);
     NightMode::SetOverride(true);
     EXPECT_TRUE(NightMode::SystemIsDark());
     NightMode::Reset();
-    EXPECT_EQ(capture.Entries().size(), 1u);
+    EXPECT_TRUE(capture.Entries().empty());
 }
 
 }  // namespace

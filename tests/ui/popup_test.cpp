@@ -7,6 +7,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "ui/routine_host.h"
 #include "ui/ui_fixture.h"
 
 namespace ZimbryCards::App::Testing {
@@ -209,6 +210,34 @@ TEST_F(PopupTest, APopupWhoseLayerIsDestroyedFreesTheService) {
     Show("D", {Choice("OK")});
     host.Step(1.0 / 60);
     EXPECT_EQ(ShownTitle(), "D");
+}
+
+// Above the canvas, whatever offers lasting routines runs the entrance (the application does in
+// the game); without one the scene does, and the entrance plays the same.
+struct LastingOwner final : Component, RoutineHost {
+    int started = 0;
+    RoutineHandle StartLasting(Routine routine, NodeRef guard) override {
+        ++started;
+        return StartRoutine(std::move(routine), guard);
+    }
+};
+
+TEST_F(PopupTest, TheEntranceRunsOnTheRoutineHostAboveTheCanvas) {
+    Node& root = scene.CreateNode("Racine");
+    auto& owner = root.Add<LastingOwner>();
+    canvas->SetParent(&root);
+    Show("A", {Choice("OK")});
+    EXPECT_EQ(owner.started, 2) << "the scale and the fade";
+    owner.StopAllRoutines();
+    host.Run(0.5);
+    EXPECT_LT(Find("Fenêtre/Panneau").LocalScale().x, 1.0f) << "the entrance ran on the host";
+
+    TapButton("OK");
+    canvas->SetParent(nullptr);
+    Show("B", {Choice("OK")});
+    host.Run(0.5);
+    EXPECT_EQ(owner.started, 2);
+    EXPECT_EQ(Find("Fenêtre/Panneau").LocalScale(), Vec3::One());
 }
 
 TEST_F(PopupTest, PanelLayoutAndLooks) {

@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "app/game_events.h"
 #include "app/zimbry_app.h"
+#include "events/game_events.h"
 #include "platform/host/headless_host.h"
 #include "platform/input/event_system.h"
 #include "platform/scene/scene.h"

@@ -1,12 +1,22 @@
 #pragma once
-// The error kinds of the whole system. what() is the French message.
+// The error kinds of the whole system. Message() is the French message, whole; what() shows it
+// with its control characters escaped, so that a NUL quoted from a save or a lot cuts nothing.
+#include <memory>
 #include <stdexcept>
 #include <string>
+
+#include "core/base/text.h"
 
 namespace ZimbryCards::Core {
 
 struct Error : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    explicit Error(const std::string& message)
+        : std::runtime_error(ShowControls(message)), _message(std::make_shared<const std::string>(message)) {}
+    explicit Error(const char* message) : Error(std::string(message)) {}
+    const std::string& Message() const { return *_message; }
+
+private:
+    std::shared_ptr<const std::string> _message;  // shared: copying an error never throws
 };
 
 // Bad data in a JSON text, a catalog lot or a save.

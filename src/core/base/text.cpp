@@ -218,4 +218,32 @@ std::string Utf16ToUtf8(std::u16string_view text) {
     return out;
 }
 
+std::string ShowControls(std::string_view text) {
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        unsigned code = c;
+        // U+0080..U+009F take two bytes, 0xC2 then 0x80..0x9F.
+        if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) <= 0x9F &&
+            static_cast<unsigned char>(text[i + 1]) >= 0x80) {
+            code = static_cast<unsigned char>(text[++i]);
+        } else if (c >= 0x20 && c != 0x7F) {
+            out += text[i];
+            continue;
+        }
+        switch (code) {
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                out += "\\u00";
+                out += Hex[code >> 4];
+                out += Hex[code & 0xF];
+        }
+    }
+    return out;
+}
+
 }  // namespace ZimbryCards::Core

@@ -39,6 +39,10 @@ void AppendUtf8(std::string& out, char32_t cp);
 // Number of code points in a UTF-8 text.
 size_t CodePointCount(std::string_view text);
 
+// The text with its control characters (C0, DEL, C1) written as escapes: "\n", "\r", "\t",
+// else "\u0000" and the like. A NUL no longer ends the text nor a line break forges a log line.
+std::string ShowControls(std::string_view text);
+
 // Conversions; malformed input and lone surrogates become U+FFFD.
 std::u16string Utf8ToUtf16(std::string_view text);
 std::string Utf16ToUtf8(std::u16string_view text);

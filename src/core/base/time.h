@@ -79,6 +79,13 @@ struct UtcTime {
     constexpr auto operator<=>(const UtcTime&) const = default;
 };
 
+// t + d, or the nearest end of the instant range when the sum falls outside it: the rules'
+// timers never raise near the end of time.
+constexpr UtcTime SaturatingAdd(UtcTime t, Duration d) {
+    if (t.CanAdd(d)) return UtcTime{t.ticks + d.ticks};
+    return d.ticks >= 0 ? UtcTime::MaxValue() : UtcTime::MinValue();
+}
+
 constexpr UtcTime Max(UtcTime a, UtcTime b) { return a < b ? b : a; }
 constexpr UtcTime Min(UtcTime a, UtcTime b) { return a < b ? a : b; }
 constexpr Duration Max(Duration a, Duration b) { return a < b ? b : a; }

@@ -22,19 +22,24 @@ void Host::Deliver(const HostEvent& e) {
         case HostEvent::Kind::Pause: _scene->BroadcastPause(e.flag); break;
         case HostEvent::Kind::Focus: _scene->BroadcastFocus(e.flag); break;
         case HostEvent::Kind::Quit:
-            if (!_quitRequested) _scene->BroadcastQuit();
-            _quitRequested = true;
+            if (!_quitRequested.exchange(true)) _scene->BroadcastQuit();
             break;
         default: break;
     }
 }
 
-void Host::Frame() {
-    Scene& scene = *_scene;
-    scene.SetScreen(Screen());
+void Host::DeliverNow(const HostEvent& e) {
+    std::lock_guard lock(_frameMutex);
+    Deliver(e);
+}
 
+void Host::Frame() {
     _events.clear();
     PollEvents(_events);
+
+    std::unique_lock lock(_frameMutex);
+    Scene& scene = *_scene;
+    scene.SetScreen(Screen());
     for (const HostEvent& e : _events) Deliver(e);
     scene.SetScreen(Screen());
 
@@ -62,6 +67,7 @@ void Host::Frame() {
         _renderer->Present();
     }
     scene.Sweep();
+    lock.unlock();  // a notification may come in while the frame waits for its time
     EndFrame();
 }
 

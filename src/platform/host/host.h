@@ -6,7 +6,9 @@
 // The desktop loops on it, tests call it directly. Two implementations: SdlHost (window)
 // and HeadlessHost (virtual screen, manual clock).
 
+#include <atomic>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "platform/host/frame_renderer.h"
@@ -66,8 +68,15 @@ public:
     IFrameRenderer* Renderer() const { return _renderer; }
 
 protected:
-    // Appends the events that arrived since the last frame.
+    // Appends the events that arrived since the last frame. Runs outside the frame lock: a phone
+    // may hold the game inside its event polling while it is in the background.
     virtual void PollEvents(std::vector<HostEvent>& out) = 0;
+    // Delivers an application notification now, from any thread: it waits for a frame running on
+    // another thread to end and returns once every component has handled it. For notifications
+    // whose work must be done before the platform's callback returns (going to the background).
+    void DeliverNow(const HostEvent& e);
+    // Held while a frame runs, except while polling; re-entrant on the thread that holds it.
+    std::recursive_mutex& FrameMutex() { return _frameMutex; }
     // Unscaled seconds since launch, read once per frame.
     virtual double ReadClock() = 0;
     // Called after present, for pacing to the target frame rate.
@@ -82,8 +91,9 @@ private:
     IFrameRenderer* _renderer = nullptr;
     IPointerDispatcher* _pointer = nullptr;
     ILayoutPass* _layout = nullptr;
+    std::recursive_mutex _frameMutex;
     int _targetFrameRate = 60;
-    bool _quitRequested = false;
+    std::atomic<bool> _quitRequested{false};
 };
 
 }  // namespace ZimbryCards::Platform

@@ -10,16 +10,21 @@ SdlHost::SdlHost(const std::string& title, int width, int height) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
         throw Core::Error(std::string("SDL : ") + SDL_GetError());
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
+    // One finger-down is one press: touches do not also arrive as mouse presses, nor mouse
+    // presses as touches (SDL makes both by default on phones).
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!_window) throw Core::Error(std::string("SDL : ") + SDL_GetError());
     _start = SDL_GetPerformanceCounter();
     _frameStart = _start;
     GetScene().SetScreen(Screen());
+    SDL_AddEventWatch(&SdlHost::Watch, this);
 }
 
 SdlHost::~SdlHost() {
+    SDL_DelEventWatch(&SdlHost::Watch, this);
     GetScene().Clear();
     if (_window) SDL_DestroyWindow(_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
@@ -48,39 +53,45 @@ Vec2 SdlHost::ToScreen(float x, float y) const {
     return {x * sx, static_cast<float>(s.height) - y * sy};
 }
 
+// Runs on the thread that reports the event (on a phone, not the game's): the save on going to
+// the background is written before the phone pauses the game, and termination saves before the
+// process ends. Both wait for a running frame to end.
+int SdlHost::Watch(void* host, SDL_Event* event) {
+    auto* self = static_cast<SdlHost*>(host);
+    if (event->type == SDL_APP_WILLENTERBACKGROUND) self->SetPaused(true);
+    else if (event->type == SDL_APP_TERMINATING) self->Notify(HostEvent::Kind::Quit);
+    return 1;
+}
+
+void SdlHost::Notify(HostEvent::Kind kind, bool flag) {
+    HostEvent e;
+    e.kind = kind;
+    e.flag = flag;
+    DeliverNow(e);
+}
+
+void SdlHost::SetPaused(bool paused) {
+    std::lock_guard lock(FrameMutex());
+    if (paused == _paused) return;
+    _paused = paused;
+    Notify(HostEvent::Kind::Pause, paused);
+}
+
 void SdlHost::PollEvents(std::vector<HostEvent>& out) {
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
         HostEvent e;
         switch (ev.type) {
-            case SDL_QUIT:
+            case SDL_QUIT: Notify(HostEvent::Kind::Quit); break;
             case SDL_APP_TERMINATING:
-                e.kind = HostEvent::Kind::Quit;
-                out.push_back(e);
-                break;
-            case SDL_APP_WILLENTERBACKGROUND:
-            case SDL_APP_DIDENTERFOREGROUND:
-                e.kind = HostEvent::Kind::Pause;
-                e.flag = ev.type == SDL_APP_WILLENTERBACKGROUND;
-                if (e.flag != _paused) {
-                    _paused = e.flag;
-                    out.push_back(e);
-                }
-                break;
+            case SDL_APP_WILLENTERBACKGROUND: break;  // handled by the watch as they came
+            case SDL_APP_DIDENTERFOREGROUND: SetPaused(false); break;
             case SDL_WINDOWEVENT:
                 if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-                    e.kind = HostEvent::Kind::Focus;
-                    e.flag = ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
-                    out.push_back(e);
+                    Notify(HostEvent::Kind::Focus, ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
                 } else if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED || ev.window.event == SDL_WINDOWEVENT_RESTORED) {
                     // A minimised desktop window counts as sent to the background.
-                    const bool paused = ev.window.event == SDL_WINDOWEVENT_MINIMIZED;
-                    if (paused != _paused) {
-                        _paused = paused;
-                        e.kind = HostEvent::Kind::Pause;
-                        e.flag = paused;
-                        out.push_back(e);
-                    }
+                    SetPaused(ev.window.event == SDL_WINDOWEVENT_MINIMIZED);
                 } else if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     e.kind = HostEvent::Kind::Resize;
                     out.push_back(e);
@@ -114,6 +125,7 @@ void SdlHost::PollEvents(std::vector<HostEvent>& out) {
             case SDL_FINGERDOWN:
             case SDL_FINGERUP:
             case SDL_FINGERMOTION: {
+                if (ev.tfinger.touchId == SDL_MOUSE_TOUCHID) break;  // a mouse press already counted
                 const ScreenInfo s = Screen();
                 e.kind = HostEvent::Kind::Pointer;
                 const PointerPhase phase = ev.type == SDL_FINGERDOWN ? PointerPhase::Down

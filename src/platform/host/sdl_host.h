@@ -1,6 +1,9 @@
 #pragma once
 // The desktop host: an SDL2 window (portrait, resizable, high-DPI aware) whose events are
-// translated into the layer's own; mouse and touch become pointers in drawable pixels.
+// translated into the layer's own; mouse and touch become pointers in drawable pixels. The
+// application notifications reach the components as SDL reports them: going to the background
+// and termination from an event watch, before SDL's caller goes on (a phone pauses the game right
+// after, with the event still queued), the others as they are polled, in their order.
 
 #include <cstdint>
 #include <string>
@@ -8,6 +11,7 @@
 #include "platform/host/host.h"
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace ZimbryCards::Platform {
 
@@ -26,13 +30,17 @@ protected:
     void EndFrame() override;
 
 private:
+    static int Watch(void* host, SDL_Event* event);
     Vec2 ToScreen(float windowX, float windowY) const;
+    // Sends the pause notification when the state changes, whoever reports it.
+    void SetPaused(bool paused);
+    void Notify(HostEvent::Kind kind, bool flag = false);
 
     SDL_Window* _window = nullptr;
     uint64_t _start = 0;
     uint64_t _frameStart = 0;
     bool _mouseDown = false;
-    bool _paused = false;
+    bool _paused = false;  // under the frame lock
 };
 
 }  // namespace ZimbryCards::Platform

@@ -130,7 +130,15 @@ std::unique_ptr<IPreferenceStore>& Current() {
 }  // namespace
 
 IPreferenceStore& Preferences::Store() {
-    if (!Current()) Current() = std::make_unique<FilePreferenceStore>(DataFolder::PathOf("preferences.txt"));
+    if (!Current()) {
+        try {
+            Current() = std::make_unique<FilePreferenceStore>(DataFolder::PathOf("preferences.txt"));
+        } catch (const Core::IoError& e) {
+            // No data folder at all: the game still runs, with preferences that last the run.
+            Log::Error(std::string("Préférences gardées en mémoire : ") + e.what());
+            Current() = std::make_unique<MemoryPreferenceStore>();
+        }
+    }
     return *Current();
 }
 

@@ -67,7 +67,8 @@ private:
 // The application's store, reachable from anywhere like the engine's static preferences.
 class Preferences {
 public:
-    // The current store; by default a file store "preferences.txt" in the data folder.
+    // The current store; by default a file store "preferences.txt" in the data folder, or a store
+    // kept in memory (logged) when the platform gives no data folder.
     static IPreferenceStore& Store();
     static void Use(std::unique_ptr<IPreferenceStore> store);
     // Drops the current store (the next Store() opens the default again).

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string_view>
 
 #include "core/base/errors.h"
 #include "core/base/text.h"
@@ -18,6 +19,13 @@ namespace {
 std::string& Override() {
     static std::string root;
     return root;
+}
+
+// "Cartes" or "Cartes/" as "Cartes/"; the root as "".
+std::string FolderPrefix(std::string folder) {
+    while (!folder.empty() && folder.back() == '/') folder.pop_back();
+    if (!folder.empty()) folder += '/';
+    return folder;
 }
 
 struct RwCloser {
@@ -66,21 +74,53 @@ std::string Resources::ReadRequired(const std::string& relative) {
     return std::move(*bytes);
 }
 
-std::vector<TextAsset> Resources::TextAssets(const std::string& folder) {
-    std::vector<std::pair<std::string, std::string>> files;  // name, relative path
-    std::error_code ec;
-    for (fs::directory_iterator it(PathOf(folder), ec), end; !ec && it != end; it.increment(ec)) {
-        if (!it->is_regular_file(ec)) continue;
-        const fs::path& p = it->path();
-        const std::string ext = p.extension().string();
-        if (ext != ".txt" && ext != ".json") continue;
-        files.emplace_back(p.stem().string(), (fs::path(folder) / p.filename()).string());
+std::vector<std::string> Resources::List(const std::string& folder) {
+    const std::string prefix = FolderPrefix(folder);
+    std::vector<std::string> names;
+    if (const auto index = ReadBytes(IndexName)) {
+        std::string_view rest = *index;
+        while (!rest.empty()) {
+            const size_t end = rest.find('\n');
+            std::string_view line = rest.substr(0, end);
+            rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+            if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+            if (line.size() <= prefix.size() || line.substr(0, prefix.size()) != prefix) continue;
+            const std::string_view name = line.substr(prefix.size());
+            if (name.find('/') == std::string_view::npos) names.emplace_back(name);
+        }
+    } else {
+        std::error_code ec;
+        for (fs::directory_iterator it(PathOf(folder), ec), end; !ec && it != end; it.increment(ec))
+            if (it->is_regular_file(ec)) names.push_back(it->path().filename().string());
     }
-    std::sort(files.begin(), files.end(),
-              [](const auto& a, const auto& b) { return Core::OrdinalLess(a.first, b.first); });
+    std::sort(names.begin(), names.end(), Core::OrdinalLessThan());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
+}
+
+std::vector<TextAsset> Resources::TextAssets(const std::string& folder) {
+    struct File {
+        std::string name, fileName;
+    };
+    std::vector<File> files;
+    for (std::string& fileName : List(folder)) {
+        const size_t dot = fileName.find_last_of('.');
+        if (dot == std::string::npos || dot == 0) continue;
+        const std::string_view ext = std::string_view(fileName).substr(dot);
+        if (ext != ".txt" && ext != ".json") continue;
+        std::string name = fileName.substr(0, dot);
+        files.push_back({std::move(name), std::move(fileName)});
+    }
+    // Names first, so that "a-b" comes after "a" as the names say; the file name settles a tie, so
+    // the order never depends on how the folder lists them.
+    std::sort(files.begin(), files.end(), [](const File& a, const File& b) {
+        if (a.name != b.name) return Core::OrdinalLess(a.name, b.name);
+        return Core::OrdinalLess(a.fileName, b.fileName);
+    });
+    const std::string prefix = FolderPrefix(folder);
     std::vector<TextAsset> assets;
-    for (const auto& [name, relative] : files) {
-        if (auto text = ReadBytes(relative)) assets.push_back(TextAsset{name, std::move(*text)});
+    for (File& file : files) {
+        if (auto text = ReadBytes(prefix + file.fileName)) assets.push_back(TextAsset{std::move(file.name), std::move(*text)});
     }
     return assets;
 }

@@ -26,9 +26,17 @@ public:
     static std::optional<std::string> ReadBytes(const std::string& relative);
     // Like ReadBytes, but a missing resource throws Core::IoError.
     static std::string ReadRequired(const std::string& relative);
-    // The text assets (.txt, .json) directly in a folder, in ordinal order of their names;
-    // empty when the folder is missing.
+    // The names of the files directly in a folder ("Cartes"), in ordinal order; empty when the
+    // folder is missing. They come from the root's index, written by the build, since inside an
+    // application package or a browser's archive there is no folder to walk; a root without an
+    // index (a plain folder, as tests make) is walked.
+    static std::vector<std::string> List(const std::string& folder);
+    // The text assets (.txt, .json) directly in a folder, in ordinal order of their names, and of
+    // their file names between two of the same name; empty when the folder is missing.
     static std::vector<TextAsset> TextAssets(const std::string& folder);
+
+    // The index at the root: every resource's path from the root, "/"-separated, one a line.
+    static constexpr const char* IndexName = "index.txt";
 };
 
 }  // namespace ZimbryCards::Platform

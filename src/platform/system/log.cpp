@@ -3,6 +3,9 @@
 #include <atomic>
 #include <cstdio>
 #include <mutex>
+#include <string>
+
+#include "core/base/text.h"
 
 namespace ZimbryCards::Platform {
 namespace {
@@ -46,8 +49,11 @@ void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
 
 void Log::Write(LogLevel level, std::string_view message) {
     if (level == LogLevel::Error) ++Errors();
+    // One line per message, every character visible: a NUL or a line break quoted from a file
+    // would cut the line short or forge another one.
+    const std::string shown = Core::ShowControls(message);
     std::lock_guard lock(SinkMutex());
-    if (CurrentSink()) CurrentSink()(level, message);
+    if (CurrentSink()) CurrentSink()(level, shown);
 }
 
 void Log::SetSink(Sink sink) {

@@ -1,6 +1,6 @@
 #pragma once
 // Application log at three levels. Messages go to a swappable sink (stderr by default),
-// so tests can capture what was logged.
+// so tests can capture what was logged; their control characters reach it escaped.
 #include <cstdint>
 #include <functional>
 #include <string>

@@ -1,9 +1,6 @@
 #include "platform/system/night_mode.h"
 
-#include <stdexcept>
-#include <string>
-
-#include "platform/system/log.h"
+#include "core/base/errors.h"
 
 namespace ZimbryCards::Platform {
 namespace {
@@ -14,20 +11,13 @@ std::optional<bool>& Override() {
 }
 
 // The phone's UI mode; only the Android build has the bridge that can read it.
-bool QueryPlatform() {
-    throw std::runtime_error("pont Android indisponible sur cette plateforme");
-}
+bool QueryPlatform() { throw Core::Error("pont Android indisponible sur cette plateforme"); }
 
 }  // namespace
 
 bool NightMode::SystemIsDark() {
     if (Override()) return *Override();
-    try {
-        return QueryPlatform();
-    } catch (const std::exception& e) {
-        Log::Warning(std::string("[Thème] Mode du téléphone illisible : ") + e.what());
-        return false;
-    }
+    return QueryPlatform();
 }
 
 void NightMode::SetOverride(std::optional<bool> dark) { Override() = dark; }

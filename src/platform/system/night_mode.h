@@ -1,6 +1,6 @@
 #pragma once
-// Whether the phone is in night mode. Only a phone can tell; elsewhere the query logs a
-// warning and answers false (the light palette). Tests can inject an answer.
+// Whether the phone is in night mode. Only a phone can tell; elsewhere the query throws and the
+// caller decides what that means. Tests can inject an answer.
 #include <functional>
 #include <optional>
 
@@ -8,10 +8,9 @@ namespace ZimbryCards::Platform {
 
 class NightMode {
 public:
-    // The phone's night mode; on a platform that cannot tell, logs
-    // "[Thème] Mode du téléphone illisible : <reason>" at warning level and returns false.
+    // The phone's night mode; throws Core::Error, naming the reason, on a platform that cannot tell.
     static bool SystemIsDark();
-    // A fixed answer in place of the platform query (no warning then); nullopt restores it.
+    // A fixed answer in place of the platform query; nullopt restores it.
     static void SetOverride(std::optional<bool> dark);
     static void Reset() { SetOverride(std::nullopt); }
 };

@@ -96,6 +96,17 @@ void AddCells(Mesh& mesh, const NineCells& cells, Vec2 centre, Color color, cons
     }
 }
 
+// Cuts a quad to the clip rect, its texture rect in proportion; false when nothing is left.
+bool ClipRect(Rect& r, Rect& uv, const Rect& clip) {
+    const float x0 = std::max(r.x, clip.x), x1 = std::min(r.x + r.width, clip.x + clip.width);
+    const float y0 = std::max(r.y, clip.y), y1 = std::min(r.y + r.height, clip.y + clip.height);
+    if (x1 <= x0 || y1 <= y0) return false;
+    const float su = uv.width / r.width, sv = uv.height / r.height;
+    uv = {uv.x + (x0 - r.x) * su, uv.y + (y0 - r.y) * sv, (x1 - x0) * su, (y1 - y0) * sv};
+    r = {x0, y0, x1 - x0, y1 - y0};
+    return true;
+}
+
 }  // namespace
 
 void Image::AddSliced(Mesh& mesh, const Rect& rect) const {
@@ -125,6 +136,7 @@ void Image::AddTiled(Mesh& mesh, const Rect& rect) const {
 
 void Image::AddFilled(Mesh& mesh, Rect rect) const {
     if (_fillAmount <= 0) return;
+    const Rect whole = rect;
     Rect uv = _sprite ? _sprite->UvRect() : Rect{0, 0, 1, 1};
     const float a = _fillAmount;
     if (_fillMethod == FillMethod::Horizontal) {
@@ -145,6 +157,18 @@ void Image::AddFilled(Mesh& mesh, Rect rect) const {
         }
         rect.height = h;
         uv.height = dv;
+    }
+    if (_sprite && !_sprite->GetBorder().IsZero()) {
+        // A bordered sprite keeps its corners at their size: sliced over the whole rect, then cut
+        // at the fill's edge, rather than stretched corners along a long bar.
+        const NineCells cells = CellsOf(*_sprite, whole);
+        for (int j = 0; j < 3; ++j)
+            for (int i = 0; i < 3; ++i) {
+                Rect cell = cells.Cell(i, j), cellUv = cells.Uv(i, j);
+                if (cell.width > 0 && cell.height > 0 && ClipRect(cell, cellUv, rect))
+                    mesh.AddRect(cell, cellUv, GetColor(), _sprite->GetTexture());
+            }
+        return;
     }
     mesh.AddRect(rect, uv, GetColor(), _sprite ? _sprite->GetTexture() : nullptr);
 }

@@ -57,19 +57,36 @@ Platform::Text& NamedLabel(Platform::Node& parent, const char* name, int size, P
     return label;
 }
 
-// One third of a row of three, with a gap where it touches a neighbour.
-void Third(Platform::Node& node, int i, float gap) {
-    ScreenParts::Anchored(node, i / 3.0f, 0, (i + 1) / 3.0f, 1);
-    node.Transform().SetOffsetMin({i > 0 ? gap : 0, 0});
-    node.Transform().SetOffsetMax({i < 2 ? -gap : 0, 0});
+struct ButtonSpec {
+    const char* icon;
+    const char* label;
+    Ui::Action action;
+};
+
+// Three icon buttons side by side, a third of the row each with a gap where two touch; their
+// nodes, left to right.
+std::array<NodeRef, 3> Thirds(Platform::Node& row, const std::array<ButtonSpec, 3>& specs, bool vertical, float iconSize,
+                              float gap) {
+    std::array<NodeRef, 3> nodes;
+    for (int i = 0; i < 3; ++i) {
+        const ButtonSpec& spec = specs[static_cast<size_t>(i)];
+        Platform::Node& node =
+            Ui::IconButton(row, spec.icon, spec.label, Ui::PanelLight(), Ui::Ink(), spec.action, 34, vertical, iconSize)
+                .GetNode();
+        ScreenParts::Anchored(node, i / 3.0f, 0, (i + 1) / 3.0f, 1);
+        node.Transform().SetOffsetMin({i > 0 ? gap : 0, 0});
+        node.Transform().SetOffsetMax({i < 2 ? -gap : 0, 0});
+        nodes[static_cast<size_t>(i)] = node.Ref();
+    }
+    return nodes;
 }
 
 // The label of an icon button.
-NodeRef ButtonLabel(Platform::Button& button) {
-    Platform::Node& box = button.GetNode();
-    Platform::Node* text = box.Find("Contenu/Rangée/Texte");
-    if (!text) text = box.Find("Contenu/Texte");
-    return NodeRef(text);
+NodeRef ButtonLabel(const NodeRef& button) {
+    Platform::Node* box = button.Get();
+    if (!box) return {};
+    Platform::Node* text = box->Find("Contenu/Rangée/Texte");
+    return NodeRef(text ? text : box->Find("Contenu/Texte"));
 }
 
 }  // namespace
@@ -122,9 +139,9 @@ HomeScreen* HomeScreen::Alive(const NodeRef& node) {
     return n ? n->Get<HomeScreen>() : nullptr;
 }
 
-HomeScreen::Continuation HomeScreen::WhileAlive(std::function<void(HomeScreen&)> action) const {
-    return [self = NodeHandle(), action = std::move(action)] {
-        if (HomeScreen* home = Alive(self)) action(*home);
+HomeScreen::Continuation HomeScreen::Calls(void (HomeScreen::*method)()) const {
+    return [self = NodeHandle(), method] {
+        if (HomeScreen* home = Alive(self)) (home->*method)();
     };
 }
 
@@ -152,7 +169,7 @@ void HomeScreen::Build(Node& root) {
 
     if (Platform::IsEditorOrDebugBuild()) {
         Platform::Button& dev =
-            Ui::TextButton(root, "DEV", Ui::PanelLight(), WhileAlive([](HomeScreen& h) { h.ShowDebug(); }), 26);
+            Ui::TextButton(root, "DEV", Ui::PanelLight(), Calls(&HomeScreen::ShowDebug), 26);
         Ui::At(dev.GetNode(), {0, 0}, {84, 640}, {120, 64});
     }
 
@@ -175,12 +192,12 @@ void HomeScreen::BuildChips(Node& root) {
     _progress = NamedLabel(registry, "Pourcentage", 50, Ui::Ink(), TextAnchor::MiddleCenter, FontStyle::Bold, 80, 6, 16, 0)
                     .GetNode()
                     .Ref();
-    Ui::Clickable(registry, WhileAlive([](HomeScreen& h) { h.ShowCollectionInfo(); }));
+    Ui::Clickable(registry, Calls(&HomeScreen::ShowCollectionInfo));
 }
 
 void HomeScreen::BuildShowcase(Node& root) {
     Node& box = Ui::Band(Ui::Box(root, "Vitrine", Ui::Panel(), std::nullopt, true), true, 152, 330, 30);
-    Ui::Clickable(box, WhileAlive([](HomeScreen& h) { h.ShowShowcase(); }));
+    Ui::Clickable(box, Calls(&HomeScreen::ShowShowcase));
     Platform::Text& title =
         NamedLabel(box, "Titre", 50, Ui::Accent(), TextAnchor::UpperLeft, FontStyle::Bold, 34, 0, 34, 18);
     title.SetText("Vitrine");
@@ -218,7 +235,7 @@ void HomeScreen::BuildStage(Node& root) {
     const auto& cards = Game().Catalog().All();
     if (!cards.empty()) pack.SetMascot(PlaceholderSprites::For(cards.back(), false, false));
 
-    pack.PackTapped.Subscribe(WhileAlive([](HomeScreen& h) { h.OnOpen(); }));
+    pack.PackTapped.Subscribe(Calls(&HomeScreen::OnOpen));
     pack.Finished.Subscribe([self = NodeHandle()](const Core::PackResult& result) {
         if (HomeScreen* home = Alive(self)) home->AfterPack(result);
     });
@@ -246,7 +263,7 @@ void HomeScreen::BuildOpenButton(Node& root) {
     Platform::Image* fill = nullptr;
     Node& button = Ui::Band(Ui::Box(root, "Ouvrir", Ui::Accent(), fill, std::nullopt, true), false, 380, 160, 36);
     _openFill = fill->NodeHandle();
-    Ui::Clickable(button, WhileAlive([](HomeScreen& h) { h.OnOpen(); }));
+    Ui::Clickable(button, Calls(&HomeScreen::OnOpen));
     const Platform::Color ink = Palettes::Current().AccentInk;
     Node& row = Ui::Row(button, 22);
     Platform::Text& label = Ui::RowText(row, "OUVRIR", 78, ink);
@@ -266,43 +283,23 @@ void HomeScreen::BuildOpenButton(Node& root) {
 
 void HomeScreen::BuildAdRow(Node& root) {
     Node& ads = Ui::Band(Ui::Node("Pubs", root), false, 222, 130, 36);
-    struct Entry {
-        const char* icon;
-        const char* label;
-        void (HomeScreen::*action)();
-    };
-    static constexpr Entry entries[] = {{"bolt", "Boosts", &HomeScreen::ShowBoosts},
-                                        {"swipe", "Express", &HomeScreen::OnQuickReveal},
-                                        {"flame", "Frénésie", &HomeScreen::OnFrenzy}};
-    for (int i = 0; i < 3; ++i) {
-        const Entry& e = entries[i];
-        Platform::Button& button =
-            Ui::IconButton(ads, e.icon, e.label, Ui::PanelLight(), Ui::Ink(),
-                           WhileAlive([action = e.action](HomeScreen& h) { (h.*action)(); }), 34, false, 48);
-        Third(button.GetNode(), i, 8);
-        if (i == 1) _quickLabel = ButtonLabel(button);
-        if (i == 2) _frenzyLabel = ButtonLabel(button);
-    }
+    const auto buttons = Thirds(ads,
+                                {{{"bolt", "Boosts", Calls(&HomeScreen::ShowBoosts)},
+                                  {"swipe", "Express", Calls(&HomeScreen::OnQuickReveal)},
+                                  {"flame", "Frénésie", Calls(&HomeScreen::OnFrenzy)}}},
+                                false, 48, 8);
+    _quickLabel = ButtonLabel(buttons[1]);
+    _frenzyLabel = ButtonLabel(buttons[2]);
 }
 
 void HomeScreen::BuildNavigation(Node& root) {
     Node& bar = Ui::Band(Ui::Node("Barre du bas", root), false, 30, 172, 36);
-    struct Entry {
-        const char* icon;
-        const char* label;
-        void (HomeScreen::*action)();
-    };
-    static constexpr Entry entries[] = {{"book", "Collection", &HomeScreen::ShowCollectionInfo},
-                                        {"flask", "Alchimie", &HomeScreen::ShowAlchemy},
-                                        {"gear", "Réglages", &HomeScreen::ShowSettings}};
-    for (int i = 0; i < 3; ++i) {
-        const Entry& e = entries[i];
-        Platform::Button& button =
-            Ui::IconButton(bar, e.icon, e.label, Ui::PanelLight(), Ui::Ink(),
-                           WhileAlive([action = e.action](HomeScreen& h) { (h.*action)(); }), 34, true, 72);
-        Third(button.GetNode(), i, 10);
-        if (i == 0) _collectionButton = button.NodeHandle();
-    }
+    const auto buttons = Thirds(bar,
+                                {{{"book", "Collection", Calls(&HomeScreen::ShowCollectionInfo)},
+                                  {"flask", "Alchimie", Calls(&HomeScreen::ShowAlchemy)},
+                                  {"gear", "Réglages", Calls(&HomeScreen::ShowSettings)}}},
+                                true, 72, 10);
+    _collectionButton = buttons[0];
 }
 
 // --- Refresh ---

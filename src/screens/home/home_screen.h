@@ -163,8 +163,8 @@ private:
     Platform::Routine OpenAfterPause();
     // The home screen on that node while it lives, else null.
     static HomeScreen* Alive(const Platform::NodeRef& node);
-    // A callback that runs action on this screen while it lives.
-    Continuation WhileAlive(std::function<void(HomeScreen&)> action) const;
+    // A callback that runs one of this screen's methods while the screen lives.
+    Continuation Calls(void (HomeScreen::*method)()) const;
 
     GameSession* _session = nullptr;
     Platform::NodeRef _column;  // the node the screen was created under

@@ -1,7 +1,7 @@
 // The home screen's open action and what follows each collected pack.
 #include <optional>
 
-#include "app/game_events.h"
+#include "events/game_events.h"
 #include "app/game_session.h"
 #include "core/base/format.h"
 #include "platform/scene/node.h"
@@ -32,7 +32,7 @@ void HomeScreen::OnOpen() {
     if (player.PendingMiniGame() && Connect().playMiniGame) {
         if (overlay)
             Connect().playMiniGame(*overlay, Session(), *player.PendingMiniGame(),
-                                   WhileAlive([](HomeScreen& h) { h.ContinueOpening(); }));
+                                   Calls(&HomeScreen::ContinueOpening));
         return;
     }
     PackArea* pack = Pack();
@@ -64,8 +64,8 @@ void HomeScreen::ShowNoEnergyPopup() {
     // The 10 is part of the text, whatever the tuning gives.
     Popup::Show(*overlay, "Plus d'énergie", "Regarde une pub pour gagner 10 énergie, ou reviens un peu plus tard.",
                 nullptr,
-                {Popup::Choice("Regarder une pub (+10)", WhileAlive([](HomeScreen& h) { h.OnRewardedAd(); }), true),
-                 Popup::Choice("Autres boosts", WhileAlive([](HomeScreen& h) { h.ShowBoosts(); })),
+                {Popup::Choice("Regarder une pub (+10)", Calls(&HomeScreen::OnRewardedAd), true),
+                 Popup::Choice("Autres boosts", Calls(&HomeScreen::ShowBoosts)),
                  Popup::Choice("Plus tard", nullptr, false, true)});
 }
 

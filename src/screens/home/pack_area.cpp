@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "app/game_events.h"
+#include "events/game_events.h"
 #include "cards/card_view.h"
 #include "platform/scene/node.h"
 #include "platform/scene/scene.h"
@@ -152,6 +152,7 @@ void PackArea::BuildPack() {
 
     Node& title = Ui::Band(Ui::Node("Titre", inner), false, 56, 110, 10);
     Platform::Text& text = Ui::Label(title, "ZIMBRY", 92, palette.PackInk, TextAnchor::MiddleCenter, FontStyle::Bold);
+    text.SetWrap(false);  // one word on one line, even where the font runs wider than the band
     auto& shadow = text.GetNode().Add<Platform::Shadow>();
     shadow.SetEffectColor(Ui::Outline());
     shadow.SetEffectDistance({6, -6});
@@ -343,6 +344,8 @@ Routine PackArea::Opening() {
     }
     _busy = false;
     SetHint(_quickRevealActive() ? SwipeHint : TapHint);
+    // A pack without cards has nothing to turn: it finishes at once rather than waiting forever.
+    if (n == 0) Finish();
 }
 
 Routine PackArea::SheetIntro(Variant sheet) {

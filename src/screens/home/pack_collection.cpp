@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <numbers>
 
-#include "app/game_events.h"
+#include "events/game_events.h"
 #include "app/zimbry_app.h"
 #include "platform/scene/node.h"
 #include "platform/scene/scene.h"

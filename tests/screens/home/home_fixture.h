@@ -1,6 +1,6 @@
 #pragma once
 // The real game booted headless on a 1080 x 2400 phone with a 120-pixel top inset: the application
-// root with the home screen connected, a session over a catalog lot of the test (one card per
+// root with the home screen and the mini-game host connected, a session over a catalog lot of the test (one card per
 // rarity, two series), a scripted random source for the packs, a settable clock for the rules,
 // and frames of 1/64 s (exact in binary, so the 0.25 s, 0.5 s and 3 s waits land on frames).
 #include <gtest/gtest.h>
@@ -21,6 +21,7 @@
 #include "core/base/format.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/resources.h"
+#include "minigames/mini_game_host.h"
 #include "platform/input/button.h"
 #include "platform/system/random.h"
 #include "platform/system/time.h"
@@ -60,6 +61,7 @@ protected:
         CardView::ResetStatics();
         Palettes::MarkWelcomed();
         HomeScreen::Connect() = {};
+        MiniGames::MiniGameHost::ResetStatics();
         ConnectScreens();
         Time::SetUtcNowSource([this] { return clock.UtcNow(); });
         Random::Seed(17);
@@ -70,6 +72,7 @@ protected:
         host.reset();
         ResetInterfaceStatics();
         HomeScreen::Connect() = {};
+        MiniGames::MiniGameHost::ResetStatics();
         CardView::ResetStatics();
         Palettes::SetSystemQuery(nullptr);
         Preferences::Reset();

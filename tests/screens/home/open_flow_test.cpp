@@ -2,9 +2,10 @@
 // the pending mini-game, the pauses between packs, the end toast and the save before the cards.
 #include "screens/home/home_fixture.h"
 
-#include "app/game_events.h"
+#include "events/game_events.h"
 #include "cards/glitch_spotlight.h"
 #include "formats/save_game.h"
+#include "minigames/mini_game_host.h"
 #include "platform/system/log.h"
 #include "ui/popup.h"
 
@@ -116,6 +117,8 @@ TEST_F(OpenFlowTest, APendingMiniGameComesBeforeTheCardsOnTheStage) {
 }
 
 TEST_F(OpenFlowTest, WithoutTheMiniGameHostAPendingGameIsSkippedAndStaysPending) {
+    HomeScreen::Connect().playMiniGame = nullptr;
+    HomeScreen::Connect().miniGameActive = nullptr;
     Boot();
     Player().SetPendingMiniGame(MiniGame::AuraBattle);
     QueuePack();
@@ -129,6 +132,33 @@ TEST_F(OpenFlowTest, WithoutTheMiniGameHostAPendingGameIsSkippedAndStaysPending)
     QueuePack();
     EXPECT_NEAR(WaitUntil([this] { return Opening(); }), HomeScreen::AutoOpenPause, Frame);
     EXPECT_EQ(Player().PendingMiniGame(), MiniGame::AuraBattle);
+}
+
+TEST_F(OpenFlowTest, ThePendingMiniGameRunsThroughTheHostBetweenTwoPacks) {
+    Boot();
+    RecordFinished();
+    QueuePack();
+    Tap(Must("Ouvrir"));
+    RevealAll();
+    Player().SetPendingMiniGame(MiniGame::Flush);
+    WaitUntil([this] { return !finished.empty(); });
+    Node* view = Home().Overlay()->Find("Mini-jeu");
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(MiniGames::MiniGameHost::IsActive());
+    // The home screen waits: no pack opens under the mini-game, the open button does nothing.
+    Wait(1);
+    Home().OnOpen();
+    EXPECT_TRUE(Stage().IsIdle());
+
+    // Skipped, it settles nothing; the next pack follows the pause once the host is done.
+    Tap(*view->Find("Contenu/Passer"));
+    QueuePack();
+    WaitUntil([] { return !MiniGames::MiniGameHost::IsActive(); });
+    const double done = host->Now();
+    WaitUntil([this] { return Opening(); });
+    EXPECT_NEAR(host->Now() - done, HomeScreen::AutoOpenPause, 2 * Frame);
+    EXPECT_FALSE(Player().PendingMiniGame().has_value());
+    EXPECT_EQ(Player().Energy().Current(), 80);
 }
 
 TEST_F(OpenFlowTest, CardsFaceDownGetAHintWhileOpeningAndCollectingIgnoreTheTap) {

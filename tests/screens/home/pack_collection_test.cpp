@@ -255,6 +255,13 @@ TEST_F(PackStageTest, TwoGlitchedCardsShareOnePause) {
     EXPECT_NEAR(wait, 3, 2 * Tick);
 }
 
+TEST_F(PackStageTest, APackWithoutCardsStillFinishes) {
+    stage->Play(Pack({}));
+    RunUntil([this] { return !finished.empty(); }, 5, Tick);
+    EXPECT_EQ(packFinished.size(), 1u);
+    EXPECT_TRUE(stage->IsIdle());
+}
+
 TEST_F(PackStageTest, PlayClearsThePauseAndThePendingCollection) {
     stage->GlitchRevealed.Subscribe([](const PulledCard&) {});
     Deal(Pack({Pull("c", Variant::Glitched)}));

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game_events.h"
+#include "events/game_events.h"
 #include "cards/card_fixture.h"
 #include "core/pack_result.h"
 #include "platform/system/random.h"

@@ -1,4 +1,4 @@
-#include "app/game_events.h"
+#include "events/game_events.h"
 
 namespace ZimbryCards::App {
 

@@ -1,7 +1,8 @@
-#include "app/game_events.h"
+#include "events/game_events.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -130,6 +131,29 @@ TEST_F(GameEventsTest, ConcurrentChangesKeepEverySubscriber) {
     }
     for (std::thread& worker : workers) worker.join();
     EXPECT_EQ(GameEvents::EnergyGained.SubscriberCount(), static_cast<size_t>(Threads * PerThread / 2));
+}
+
+// Raises on the main thread while other threads change the subscriptions: every raise sees a
+// whole list, and a handler that a thread removed may still run from a snapshot taken before.
+TEST_F(GameEventsTest, RaisesDuringConcurrentChangesSeeWholeLists) {
+    std::atomic<bool> stop{false};
+    std::atomic<int> calls{0};
+    GameEvents::EnergyGained.Subscribe([&](int) { calls.fetch_add(1); });
+    std::vector<std::thread> workers;
+    for (int t = 0; t < 2; ++t) {
+        workers.emplace_back([&] {
+            while (!stop.load()) {
+                const auto token = GameEvents::EnergyGained.Subscribe([&](int) { calls.fetch_add(1); });
+                GameEvents::EnergyGained.Unsubscribe(token);
+            }
+        });
+    }
+    int raises = 0;
+    for (; raises < 2000; ++raises) GameEvents::RaiseEnergyGained(1);
+    stop = true;
+    for (std::thread& worker : workers) worker.join();
+    EXPECT_GE(calls.load(), raises);
+    EXPECT_EQ(GameEvents::EnergyGained.SubscriberCount(), 1u);
 }
 
 TEST_F(GameEventsTest, ASubscriberErrorReachesTheRaiser) {

@@ -2,54 +2,14 @@
 // The static hub of the game's events. Screens, buttons, popups, the glitch spotlight and the
 // mini-games announce what happens; the procedural audio listens. A producer never knows whether
 // anybody listens, and the game behaves the same with no listener at all.
-#include <atomic>
-#include <cstdint>
-#include <functional>
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "core/catalog.h"
 #include "core/pack_result.h"
 #include "core/variant.h"
+#include "events/game_event.h"
 
 namespace ZimbryCards::App {
-
-class GameEvents;
-
-// One event: an ordered list of subscribers, called synchronously by its raise.
-template <typename... Args>
-class GameEvent {
-public:
-    using Handler = std::function<void(const Args&...)>;
-    // Names one subscription; subscribing the same callback twice gives two tokens.
-    using Token = std::uint64_t;
-
-    // Adds a subscriber at the end of the list.
-    Token Subscribe(Handler handler);
-    // Removes that subscription; a token that is not subscribed does nothing.
-    void Unsubscribe(Token token);
-    std::size_t SubscriberCount() const;
-
-private:
-    friend class GameEvents;
-    struct Entry {
-        Token token;
-        std::shared_ptr<const Handler> handler;
-    };
-    using List = std::vector<Entry>;
-
-    // Calls each subscriber of one snapshot of the list, in subscription order; a subscription
-    // change made by a handler takes effect from the next raise. Errors are not caught.
-    void Raise(const Args&... args) const;
-    void Clear() { _list.store(nullptr); }
-    // Replaces the list by edit(copy of the list); retried when another change came first.
-    template <typename Edit>
-    void Change(Edit edit);
-
-    std::atomic<std::shared_ptr<const List>> _list;
-    std::atomic<Token> _nextToken{1};
-};
 
 class GameEvents {
 public:
@@ -97,50 +57,5 @@ public:
     // Drops every subscriber of every event. The game never does; tests start from empty lists.
     static void ResetForTests();
 };
-
-template <typename... Args>
-template <typename Edit>
-void GameEvent<Args...>::Change(Edit edit) {
-    std::shared_ptr<const List> current = _list.load();
-    std::shared_ptr<const List> next;
-    do {
-        auto copy = current ? std::make_shared<List>(*current) : std::make_shared<List>();
-        edit(*copy);
-        next = std::move(copy);
-    } while (!_list.compare_exchange_weak(current, next));
-}
-
-template <typename... Args>
-typename GameEvent<Args...>::Token GameEvent<Args...>::Subscribe(Handler handler) {
-    const Token token = _nextToken.fetch_add(1);
-    auto shared = std::make_shared<const Handler>(std::move(handler));
-    Change([&](List& list) { list.push_back({token, shared}); });
-    return token;
-}
-
-template <typename... Args>
-void GameEvent<Args...>::Unsubscribe(Token token) {
-    Change([&](List& list) {
-        for (auto it = list.begin(); it != list.end(); ++it) {
-            if (it->token == token) {
-                list.erase(it);
-                return;
-            }
-        }
-    });
-}
-
-template <typename... Args>
-std::size_t GameEvent<Args...>::SubscriberCount() const {
-    const auto list = _list.load();
-    return list ? list->size() : 0;
-}
-
-template <typename... Args>
-void GameEvent<Args...>::Raise(const Args&... args) const {
-    const std::shared_ptr<const List> snapshot = _list.load();
-    if (!snapshot) return;
-    for (const Entry& entry : *snapshot) (*entry.handler)(args...);
-}
 
 }  // namespace ZimbryCards::App
