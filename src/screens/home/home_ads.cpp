@@ -5,7 +5,7 @@
 
 #include "ads/ad_placements.h"
 #include "ads/ads.h"
-#include "app/game_events.h"
+#include "events/game_events.h"
 #include "app/game_session.h"
 #include "app/zimbry_app.h"
 #include "core/base/format.h"

@@ -2,7 +2,7 @@
 // and regeneration boosts, the daily cap, refused claims, the odds popup and a failed save.
 #include "screens/home/home_ads_fixture.h"
 
-#include "app/game_events.h"
+#include "events/game_events.h"
 #include "formats/save_game.h"
 #include "platform/system/log.h"
 #include "screens/home/pack_odds.h"
