@@ -26,6 +26,7 @@
 #include "platform/storage/disk.h"
 #include "platform/ui/scene_renderer.h"
 #include "prototype/zimbry_prototype.h"
+#include "screens/home/home_ads.h"
 #include "screens/screens.h"
 #include "ui/palettes.h"
 
@@ -90,6 +91,7 @@ int main(int argc, char** argv) {
     try {
         App::ConnectServices();
         App::ConnectScreens();
+        App::HomeAds::Connect();
         Platform::HeadlessRunOptions options;
         if (Platform::ParseScriptArguments(argc, argv, options)) {
             const int safeTop = IntArgument(argc, argv, "--safe-top", 0);
