@@ -2,7 +2,7 @@
 # The game beside a bare SDL2 program that opens the same window and presents (bench/bare_sdl.cpp),
 # in one run, in a real window (under xvfb-run when there is no display) and headless (SDL's
 # offscreen driver), on the sample catalog, for a new player (a fresh data folder: the welcome
-# screen) and for a returning one (welcomed: the start-up popup):
+# screen) and for a returning one (welcomed: the home screen):
 #   - process start to the first present: median of RUNS starts of each, alternated;
 #   - peak memory at the first present and over the first 10 s;
 #   - the static screen: CPU as a share of one core once the start is over;
@@ -80,7 +80,7 @@ measure() {
 }
 
 for player in new welcomed; do
-    screen=$([ "$player" = new ] && echo "welcome screen" || echo "start-up popup")
+    screen=$([ "$player" = new ] && echo "welcome screen" || echo "home screen")
     unset SDL_VIDEODRIVER
     measure "$screen, window (display $DISPLAY)"
     export SDL_VIDEODRIVER=offscreen

@@ -1,17 +1,23 @@
 // The game: a portrait window (540 x 960, resizable) on the desktop, or a headless scripted run:
 //   zimbry_cards [--width W --height H]
-//   zimbry_cards --script file [--size WxH] [--safe-top PIXELS] [--welcomed]
+//   zimbry_cards --script file [--size WxH] [--safe-top PIXELS] [--welcomed] [--seed N]
 // --safe-top keeps that many pixels at the top of the screen out of the safe area (a notch).
 // --welcomed stores the welcome mark first, so a run that is not about the welcome screen starts home.
+// --seed draws every pack from that seed, so a script meets the same packs on every run.
 // Timed runs for the benchmarks (each prints one line of figures, see RunMeter):
 //   --first-frame       exits after the first present (in a window, or headless on the offscreen driver)
 //   --seconds S         exits after S seconds
 //   --draw-every-frame  renders and presents every frame, changed or not
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <memory>
+#include <optional>
 #include <string>
 
+#include "app/game_session.h"
+#include "core/random_source.h"
 #include "app/services.h"
 #include "app/zimbry_app.h"
 #include "audio/placeholder_audio.h"
@@ -20,10 +26,12 @@
 #include "platform/host/sdl_host.h"
 #include "platform/script/headless_run.h"
 #include "platform/storage/data_folder.h"
+#include "platform/storage/disk.h"
 #include "platform/system/memory.h"
 #include "platform/system/run_meter.h"
 #include "platform/ui/scene_renderer.h"
 #include "prototype/zimbry_prototype.h"
+#include "screens/home/home_ads.h"
 #include "screens/screens.h"
 #include "ui/palettes.h"
 
@@ -32,20 +40,21 @@ namespace {
 using namespace ZimbryCards;
 
 // The game, then the prototype's boot hook, which does nothing: the prototype is switched off here.
-void Boot(Platform::Host& host, Platform::SceneRenderer* renderer) {
-    App::ZimbryApp::Boot(host);
+void Boot(Platform::Host& host, Platform::SceneRenderer* renderer, App::ZimbryApp::SessionLoader loader = nullptr) {
+    App::ZimbryApp::Boot(host, std::move(loader));
     Prototype::ZimbryPrototype::Boot(host, renderer);
 }
 
+// The text after the option, or "" without one.
 const char* Argument(int argc, char** argv, const std::string& name) {
     for (int i = 1; i + 1 < argc; ++i)
         if (name == argv[i]) return argv[i + 1];
-    return nullptr;
+    return "";
 }
 
 int IntArgument(int argc, char** argv, const std::string& name, int fallback) {
-    const char* value = Argument(argc, argv, name);
-    return value ? std::atoi(value) : fallback;
+    const char* text = Argument(argc, argv, name);
+    return *text ? std::atoi(text) : fallback;
 }
 
 bool HasFlag(int argc, char** argv, const std::string& name) {
@@ -132,11 +141,25 @@ int main(int argc, char** argv) {
     try {
         App::ConnectServices();
         App::ConnectScreens();
+        App::HomeAds::Connect();
         Platform::HeadlessRunOptions options;
         if (Platform::ParseScriptArguments(argc, argv, options)) {
             const int safeTop = IntArgument(argc, argv, "--safe-top", 0);
             const bool welcomed = HasFlag(argc, argv, "--welcomed");
-            return Platform::RunScriptHeadless(options, [safeTop, welcomed](Platform::HeadlessHost& host, Platform::SceneRenderer& renderer) {
+            // Outlives the run, and with it the session that draws from it.
+            std::optional<Core::SystemRandomSource> seeded;
+            App::ZimbryApp::SessionLoader loader;
+            if (HasFlag(argc, argv, "--seed")) {
+                seeded.emplace(static_cast<uint64_t>(std::strtoull(Argument(argc, argv, "--seed"), nullptr, 10)));
+                loader = [&seeded] {
+                    return App::GameSession::Load(Platform::IsEditorOrDebugBuild(), Platform::Disk::Real(), &*seeded);
+                };
+            }
+            // The game's interface needs no drawing between pictures (the prototype, drawn as it
+            // handles its events, does).
+            options.drawPicturedOnly = !Prototype::ZimbryPrototype::Enabled;
+            return Platform::RunScriptHeadless(options, [safeTop, welcomed, loader](Platform::HeadlessHost& host,
+                                                                                 Platform::SceneRenderer& renderer) {
                 const Platform::ScreenInfo screen = host.Screen();
                 if (safeTop > 0 && safeTop < screen.height)
                     host.SetSafeArea({0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height - safeTop)});
@@ -145,14 +168,14 @@ int main(int argc, char** argv) {
                     Platform::DataFolder::SetApplication(App::ZimbryApp::Maker, App::ZimbryApp::ObjectName);
                     App::Palettes::MarkWelcomed();
                 }
-                Boot(host, &renderer);
+                Boot(host, &renderer, loader);
             });
         }
         WindowRun run;
         run.width = IntArgument(argc, argv, "--width", run.width);
         run.height = IntArgument(argc, argv, "--height", run.height);
         run.firstFrame = HasFlag(argc, argv, "--first-frame");
-        if (const char* s = Argument(argc, argv, "--seconds")) run.seconds = std::atof(s);
+        if (const char* s = Argument(argc, argv, "--seconds"); *s) run.seconds = std::atof(s);
         run.drawEveryFrame = HasFlag(argc, argv, "--draw-every-frame");
         return RunWindow(run);
     } catch (const std::exception& e) {

@@ -28,8 +28,10 @@ Platform::Routine FakeAdProvider::Countdown(std::string placement, Done done) {
     }
     Node& screen = Ui::Stretch(Ui::Node("Publicité simulée", *overlay));
     Ui::Img(screen, nullptr, {0, 0, 0, 0.95f}, true);
-    Platform::Text& label =
-        Ui::Label(screen, "", 48, Ui::Ink(), Platform::TextAnchor::MiddleCenter, Platform::FontStyle::Normal);
+    // White, as on the loading cover: the palette's ink is dark in the light palette and would
+    // not show on the black screen.
+    Platform::Text& label = Ui::Label(screen, "", 48, Platform::Color::White(), Platform::TextAnchor::MiddleCenter,
+                                      Platform::FontStyle::Normal);
     const NodeRef screenRef = screen.Ref();
     const NodeRef labelRef = label.GetNode().Ref();
     for (int s = Seconds; s > 0; --s) {

@@ -145,12 +145,7 @@ void ZimbryApp::ShowOnboarding(Node& column, Node& overlay) {
 }
 
 void ZimbryApp::CreateHome(Node& column, Node& overlay) {
-    if (Connect().createHome) {
-        Connect().createHome(column, overlay, *_session);
-        return;
-    }
-    // Stand-in for the home screen: the start-up message on the empty column.
-    Popup::Show(overlay, "Zimbry Cards", _session->StartupMessage(), nullptr, {Popup::Choice("OK", nullptr, true, true)});
+    if (Connect().createHome) Connect().createHome(column, overlay, *_session);
 }
 
 void ZimbryApp::SaveLogged(const char* when) {

@@ -34,8 +34,8 @@ public:
     using FollowUp = std::function<void(Node& column, Node& overlay, GameSession& session)>;
 
     // Where the screens and services built later plug in. An empty hook keeps the stand-in
-    // behaviour: no welcome screen (start-up goes straight on), no ad service, and in place of the
-    // home screen a popup with the session's start-up message.
+    // behaviour: no welcome screen (start-up goes straight on), no ad service, and an empty
+    // column in place of the home screen (which shows the session's start-up message).
     struct Connections {
         FollowUp createHome;
         // Shows the welcome screen; it calls done once the player has finished it.

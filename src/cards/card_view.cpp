@@ -64,11 +64,14 @@ Platform::Routine FlipRoutine(NodeRef root, std::function<void()> showFace, bool
     const auto setWidth = [root](float x) {
         if (Node* n = root.Get()) n->SetLocalScale({x, 1, 1});
     };
-    co_await Anim::Over(0.11f, [setWidth](float k) { setWidth(1 - Anim::EaseOut(k)); });
+    // Steps are named before the await: GCC 12 destroys a temporary there twice.
+    const auto fold = [setWidth](float k) { setWidth(1 - Anim::EaseOut(k)); };
+    const auto unfold = [setWidth](float k) { setWidth(Anim::EaseOut(k)); };
+    co_await Anim::Over(0.11f, fold);
     if (!root) co_return;
     if (showFace) showFace();
     if (!root) co_return;
-    co_await Anim::Over(0.13f, [setWidth](float k) { setWidth(Anim::EaseOut(k)); });
+    co_await Anim::Over(0.13f, unfold);
     Node* node = root.Get();
     if (!node || !bigMoment) co_return;
     co_await Anim::Scale(*node, {1.18f, 1.18f, 1.18f}, {1, 1, 1}, 0.35f, Anim::EaseOutBack);

@@ -87,10 +87,12 @@ Platform::Routine Sequence(Parts parts, std::function<void()> onClosed) {
     co_await Anim::Fade(*group, 0, 1, 0.08f);
 
     SetScale(parts.card, 0.2f);
-    co_await Anim::Over(0.45f, [card = parts.card](float t) {
+    // Named before the await: GCC 12 destroys a temporary there twice.
+    const auto popIn = [card = parts.card](float t) {
         SetScale(card, Anim::EaseOutBack(t) * 0.8f + 0.2f);
         SetPosition(card, {(1 - t) * Random::Range(-14.0f, 14.0f), CardY});
-    });
+    };
+    co_await Anim::Over(0.45f, popIn);
     SetPosition(parts.card, {0, CardY});
 
     float clock = 0;

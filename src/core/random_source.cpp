@@ -8,6 +8,8 @@ SystemRandomSource::SystemRandomSource() {
     _random.seed(seed);
 }
 
+SystemRandomSource::SystemRandomSource(uint64_t seed) : _random(seed) {}
+
 double SystemRandomSource::NextDouble() { return static_cast<double>(_random() >> 11) * 0x1.0p-53; }
 
 int SystemRandomSource::NextInt(int maxExclusive) {

@@ -18,6 +18,8 @@ public:
 class SystemRandomSource final : public IRandomSource {
 public:
     SystemRandomSource();
+    // The same sequence on every run (scripted runs).
+    explicit SystemRandomSource(uint64_t seed);
     double NextDouble() override;
     int NextInt(int maxExclusive) override;
 

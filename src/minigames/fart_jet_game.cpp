@@ -129,13 +129,15 @@ Platform::Routine FartJetGame::PuffCloud(Platform::NodeRef cloud) {
     const Vec2 start = node->Transform().AnchoredPosition();
     const auto* image = node->Get<Platform::Image>();
     const Platform::Color colour = image ? image->GetColor() : Platform::Color::White();
-    co_await Anim::Over(0.45f, [cloud, start, colour](float t) {
+    // Named before the await: GCC 12 destroys a temporary there twice.
+    const auto drift = [cloud, start, colour](float t) {
         Node* n = cloud.Get();
         if (!n) return;
         n->Transform().SetAnchoredPosition(start + Vec2{-120, -40} * t);
         n->SetLocalScale({1 + t, 1 + t, 1 + t});
         if (auto* img = n->Get<Platform::Image>()) img->SetColor({colour.r, colour.g, colour.b, 1 - t});
-    });
+    };
+    co_await Anim::Over(0.45f, drift);
     if (Node* n = cloud.Get()) n->Destroy();
 }
 

@@ -126,12 +126,14 @@ void MiniGameBase::Reward(float seconds) {
 }
 
 Routine MiniGameBase::Floater(NodeRef label, Color colour) {
-    co_await Anim::Over(0.7f, [label, colour](float t) {
+    // Named before the await: GCC 12 destroys a temporary there twice.
+    const auto rise = [label, colour](float t) {
         Node* node = label.Get();
         if (!node) return;
         node->Transform().SetAnchoredPosition({-220, 80 * t - 40});
         if (auto* text = node->Get<Platform::Text>()) text->SetColor({colour.r, colour.g, colour.b, 1 - t * t});
-    });
+    };
+    co_await Anim::Over(0.7f, rise);
     if (Node* node = label.Get()) node->Destroy();
 }
 

@@ -34,15 +34,14 @@ Routine ShakeRoutine(NodeRef target, float duration, float strength) {
     Platform::Node* node = target.Get();
     if (!node) co_return;
     const Platform::Vec2 origin = node->Transform().AnchoredPosition();
-    co_await Drive(
-        duration,
-        [target, origin, strength](float t) {
-            const float a = 4 * strength * t * (1 - t);
-            const float x = Platform::Random::Range(-a, a);
-            const float y = Platform::Random::Range(-a, a);
-            if (Platform::Node* n = target.Get()) n->Transform().SetAnchoredPosition(origin + Platform::Vec2{x, y});
-        },
-        target);
+    // Named before the await: GCC 12 destroys a temporary there twice.
+    const auto jolt = [target, origin, strength](float t) {
+        const float a = 4 * strength * t * (1 - t);
+        const float x = Platform::Random::Range(-a, a);
+        const float y = Platform::Random::Range(-a, a);
+        if (Platform::Node* n = target.Get()) n->Transform().SetAnchoredPosition(origin + Platform::Vec2{x, y});
+    };
+    co_await Drive(duration, jolt, target);
     if (Platform::Node* n = target.Get()) n->Transform().SetAnchoredPosition(origin);
 }
 

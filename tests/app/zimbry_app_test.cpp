@@ -193,17 +193,12 @@ TEST_F(ZimbryAppTest, APopupAtStartUpRunsItsEntranceOnTheApplication) {
     EXPECT_EQ(panel->LocalScale(), Vec3::One());
 }
 
-TEST_F(ZimbryAppTest, WithoutHomeScreenTheStartupMessageShowsInAPopup) {
+TEST_F(ZimbryAppTest, WithoutHomeScreenTheColumnStaysEmpty) {
     ZimbryApp& app = Boot();
-    EXPECT_TRUE(Popup::IsOpen());
-    Node* panel = Find("Fenêtres/Fenêtre/Panneau");
-    ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->Child(2)->Get<Text>()->GetText(), app.Session().StartupMessage());
+    EXPECT_FALSE(Popup::IsOpen()) << "the home screen shows the start-up message, not the root";
     EXPECT_EQ(app.Session().StartupMessage(), "Aucun lot de cartes : catalogue provisoire. Nouvelle partie.");
     EXPECT_EQ(Find("Zone sûre/Colonne portrait")->ChildCount(), 0u);
-    host->Run(0.5);
-    Tap(*panel->Find("OK"));
-    EXPECT_FALSE(Popup::IsOpen());
+    EXPECT_EQ(Find("Fenêtres")->ChildCount(), 0u);
 }
 
 TEST_F(ZimbryAppTest, CanvasLayers) {
@@ -464,6 +459,10 @@ TEST_F(ZimbryAppTest, RebuildsFromHandlersCallbacksAndRoutinesLeaveNothingBehind
     EXPECT_EQ(Find("Fenêtres")->ChildCount(), 1u);
     EXPECT_EQ(ZimbryApp::Instance()->GetNode().ChildCount(), 2u);
     EXPECT_FALSE(capture.Contains(LogLevel::Error, ""));
+
+    // The last screen counts into the locals above as it goes: end the host while they live.
+    host.reset();
+    EXPECT_EQ(torn, 4);
 }
 
 TEST_F(ZimbryAppTest, PhoneModeChangeRebuildsOnFocus) {

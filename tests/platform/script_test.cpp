@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 
 #include "core/base/errors.h"
@@ -79,6 +80,87 @@ TEST_F(ScriptFixture, PressByPointInScreenshotPixelsAndFailures) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Interface/Absent"));
     EXPECT_FALSE(Play("release\n"));
     EXPECT_FALSE(Play("drag 1 1\n"));
+}
+
+TEST_F(ScriptFixture, AnIndexPicksOneOfSiblingsWithTheSameName) {
+    int taps[3] = {0, 0, 0};
+    Node& row = scene.CreateNode("Rangée", &canvas);
+    row.Transform().SetSizeDelta({1080, 200});
+    row.Transform().SetAnchoredPosition({0, 300});
+    for (int i = 0; i < 3; ++i) {
+        Node& card = scene.CreateNode("Carte", &row);
+        card.Transform().SetAnchoredPosition({-300.0f + 300 * i, 0});
+        card.Transform().SetSizeDelta({200, 200});
+        card.Add<Image>();
+        card.Add<Button>().AddListener([&taps, i] { ++taps[i]; });
+    }
+    EXPECT_TRUE(Play("tap Interface/Rangée/Carte[3]\ntap Interface/Rangée/Carte[1]\ntap Interface/Rangée/Carte\n"));
+    EXPECT_EQ(taps[0], 2);
+    EXPECT_EQ(taps[1], 0);
+    EXPECT_EQ(taps[2], 1);
+
+    // A destroyed node no longer counts, and the rest of the path goes on below the picked one.
+    Node& mark = scene.CreateNode("Marque", row.Child(2));
+    mark.Transform().SetSizeDelta({50, 50});
+    mark.Add<Image>();
+    row.Child(0)->Destroy();
+    EXPECT_TRUE(Play("tap Interface/Rangée/Carte[2]/Marque\ntap Interface/Rangée/Carte[1]\n"));
+    EXPECT_EQ(taps[1], 1);
+    EXPECT_EQ(taps[2], 2) << "the tap on the mark reaches its card";
+    LogCapture log;
+    for (const char* bad : {"tap Interface/Rangée/Carte[3]\n", "tap Interface/Rangée/Carte[0]\n",
+                            "tap Interface/Rangée/Carte[x]\n", "tap Interface/Rangée/[1]\n"})
+        EXPECT_FALSE(Play(bad)) << bad;
+}
+
+TEST(Script, AHeadlessRunFailsWhenTheLogHoldsAnError) {
+    const auto file = std::filesystem::temp_directory_path() / "zc_script_errors.txt";
+    {
+        std::FILE* f = std::fopen(file.string().c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        std::fputs("wait 0.1\n", f);
+        std::fclose(f);
+    }
+    HeadlessRunOptions options;
+    options.scriptPath = file.string();
+    options.width = 270;
+    options.height = 480;
+    LogCapture log;
+    EXPECT_EQ(RunScriptHeadless(options, [](HeadlessHost&, SceneRenderer&) { Log::Warning("attention"); }), 0);
+    EXPECT_EQ(RunScriptHeadless(options, [](HeadlessHost&, SceneRenderer&) { Log::Error("panne au démarrage"); }), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "le journal contient des erreurs"));
+    // Errors logged before the run are not the run's.
+    EXPECT_EQ(RunScriptHeadless(options, nullptr), 0);
+    std::filesystem::remove(file);
+}
+
+TEST(Script, AHeadlessRunCanDrawOnlyThePicturedFrames) {
+    const auto dir = std::filesystem::temp_directory_path() / "zc_script_pictured";
+    std::filesystem::create_directories(dir);
+    const auto script = dir / "run.txt";
+    const auto shot = dir / "shot.png";
+    {
+        std::FILE* f = std::fopen(script.string().c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        std::fputs(("wait 0.5\nscreenshot " + shot.string() + "\n").c_str(), f);
+        std::fclose(f);
+    }
+    HeadlessRunOptions options;
+    options.scriptPath = script.string();
+    options.width = 270;
+    options.height = 480;
+    options.drawPicturedOnly = true;
+    bool attached = true;
+    EXPECT_EQ(RunScriptHeadless(options, [&attached](HeadlessHost& host, SceneRenderer&) {
+                  attached = host.Renderer() != nullptr;
+                  Node& canvas = host.GetScene().CreateNode("Interface");
+                  canvas.Add<CanvasScaler>();
+                  canvas.Add<Image>().SetColor({0.2f, 0.4f, 0.8f, 1});
+              }),
+              0);
+    EXPECT_FALSE(attached) << "no frame is drawn but the pictured ones";
+    EXPECT_TRUE(std::filesystem::exists(shot));
+    std::filesystem::remove_all(dir);
 }
 
 // A name that is no node of the scene goes to the runner's locator (immediate-mode controls);

@@ -138,7 +138,10 @@ protected:
         EXPECT_FALSE(MiniGameHost::IsActive());
         EXPECT_FALSE(Session().Player().PendingMiniGame());
         const int paid = Session().Player().Energy().Current() - before;
-        EXPECT_EQ(result, "+" + std::to_string(paid) + " énergie") << name;
+        // Appended, not "+" + string: GCC 12 warns of a false overlap on that form in release.
+        std::string expected = "+";
+        expected += std::to_string(paid) + " énergie";
+        EXPECT_EQ(result, expected) << name;
         return paid;
     }
 

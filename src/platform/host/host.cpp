@@ -64,17 +64,15 @@ void Host::Frame() {
     if (_layout) _layout->Run(scene);
     _presentedLast = false;
     if (_renderer) {
-        // The picture is built every frame (an immediate-mode GUI runs while it is), rendered only
-        // when it is shown.
         const bool requested = std::exchange(_drawRequested, false);
-        const bool changed = _renderer->Build(scene, screen);
-        const bool show = _drawMode == DrawMode::OnRequest ? requested
-                                                           : changed || requested || _drawMode == DrawMode::EveryFrame;
-        if (show) {
-            _renderer->Render();
-            _renderer->Present();
-            ++_presents;
-            _presentedLast = true;
+        if (_drawMode != DrawMode::OnRequest || requested) {
+            const bool changed = _renderer->Build(scene, screen);
+            if (changed || requested || _drawMode == DrawMode::EveryFrame) {
+                _renderer->Render();
+                _renderer->Present();
+                ++_presents;
+                _presentedLast = true;
+            }
         }
     }
     scene.Sweep();

@@ -38,7 +38,8 @@ public:
 enum class DrawMode {
     WhenChanged,  // when its picture differs from the one on screen, or a draw was requested
     EveryFrame,   // every frame (measuring what a drawn frame costs)
-    OnRequest,    // only when requested (scripted runs)
+    OnRequest,    // only when requested, without building the picture otherwise (scripted runs of
+                  // scenes that need no drawing to run: an immediate-mode GUI runs while it is drawn)
 };
 
 class Host {

@@ -30,6 +30,7 @@ bool ParseScriptArguments(int argc, const char* const* argv, HeadlessRunOptions&
 }
 
 int RunScriptHeadless(const HeadlessRunOptions& options, const std::function<void(HeadlessHost&, SceneRenderer&)>& boot) {
+    const uint64_t errorsBefore = Log::ErrorCount();
     try {
         const auto commands = ParseScript(Files::ReadAllText(options.scriptPath));
         HeadlessHost host(options.width, options.height);
@@ -38,9 +39,11 @@ int RunScriptHeadless(const HeadlessRunOptions& options, const std::function<voi
             Log::Error("rendu sans écran impossible");
             return 1;
         }
+        // Software rendering is the dearest part of a frame: a scene that needs no drawing between
+        // pictures has only the pictured frames drawn (the script asks for them). Otherwise frames
+        // are drawn when their picture changes.
         host.SetRenderer(renderer.get());
-        // Only the pictured frames are drawn: the rest of the run is update and layout at its fixed step.
-        host.SetDrawMode(DrawMode::OnRequest);
+        if (options.drawPicturedOnly) host.SetDrawMode(DrawMode::OnRequest);
         if (boot) boot(host, *renderer);
         host.Step(1.0 / 60);
         ScriptRunner runner(host, [&](const std::string& path, std::string* why) { return renderer->Screenshot(path, why); });
@@ -49,7 +52,13 @@ int RunScriptHeadless(const HeadlessRunOptions& options, const std::function<voi
         host.SendQuit();
         host.Step(1.0 / 60);
         host.SetRenderer(nullptr);
-        return ok ? 0 : 1;
+        if (!ok) return 1;
+        // A run that logged an error has failed, even when every command found its node.
+        if (Log::ErrorCount() != errorsBefore) {
+            Log::Error("script : le journal contient des erreurs");
+            return 1;
+        }
+        return 0;
     } catch (const std::exception& e) {
         Log::Error(std::string("script : ") + e.what());
         return 1;

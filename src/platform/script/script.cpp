@@ -121,8 +121,51 @@ void ScriptRunner::Frames(double seconds) {
     } while (_host.Now() < end && !_host.QuitRequested());
 }
 
+namespace {
+
+// "Carte[3]": the name and the position (from 1) among the siblings of that name.
+bool SplitIndex(std::string_view segment, std::string_view& name, size_t& index) {
+    if (segment.size() < 4 || segment.back() != ']') return false;
+    const size_t open = segment.rfind('[');
+    if (open == std::string_view::npos || open == 0 || open + 2 > segment.size() - 1) return false;
+    size_t n = 0;
+    for (size_t i = open + 1; i + 1 < segment.size(); ++i) {
+        if (segment[i] < '0' || segment[i] > '9' || n > 100000) return false;
+        n = n * 10 + static_cast<size_t>(segment[i] - '0');
+    }
+    if (n == 0) return false;
+    name = segment.substr(0, open);
+    index = n;
+    return true;
+}
+
+// Like the scene's Find, but among live nodes only, and a name followed by "[n]" picks the n-th
+// live sibling of that name. Names holding "/" still resolve.
+Node* FindLive(const std::vector<Node*>& nodes, std::string_view path) {
+    for (Node* node : nodes) {
+        if (node->IsDestroyed()) continue;
+        const std::string& name = node->Name();
+        if (path.size() < name.size() || path.compare(0, name.size(), name) != 0) continue;
+        if (path.size() == name.size()) return node;
+        if (path[name.size()] != '/') continue;
+        if (Node* found = FindLive(node->Children(), path.substr(name.size() + 1))) return found;
+    }
+    const size_t slash = path.find('/');
+    std::string_view name;
+    size_t index = 0;
+    if (!SplitIndex(path.substr(0, slash), name, index)) return nullptr;
+    for (Node* node : nodes) {
+        if (node->IsDestroyed() || node->Name() != name || --index != 0) continue;
+        if (slash == std::string_view::npos) return node;
+        return FindLive(node->Children(), path.substr(slash + 1));
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 bool ScriptRunner::NodeCentre(const ScriptCommand& c, Vec2& out) {
-    Node* n = _host.GetScene().Find(c.text);
+    Node* n = FindLive(_host.GetScene().Roots(), c.text);
     if (!n || !n->ActiveInHierarchy()) {
         if (const std::optional<Vec2> p = _locate ? _locate(c.text) : std::nullopt) {
             out = FromShot(*p);

@@ -13,8 +13,9 @@
 //                                line, as tap and press take them
 //   quit                         stop here
 //
-// Points and movements are screenshot pixels (origin top-left, y down). Blank lines and
-// lines starting with "#" are skipped.
+// A name in a path may end in "[n]" to pick the n-th node of that name among its siblings
+// ("Contenu/Carte[2]"). Points and movements are screenshot pixels (origin top-left, y down).
+// Blank lines and lines starting with "#" are skipped.
 
 #include <functional>
 #include <optional>

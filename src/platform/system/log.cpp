@@ -1,5 +1,6 @@
 #include "platform/system/log.h"
 
+#include <atomic>
 #include <cstdio>
 #include <mutex>
 #include <string>
@@ -19,6 +20,11 @@ void StderrSink(LogLevel level, std::string_view message) {
 std::mutex& SinkMutex() {
     static std::mutex m;
     return m;
+}
+
+std::atomic<uint64_t>& Errors() {
+    static std::atomic<uint64_t> count{0};
+    return count;
 }
 
 Log::Sink& CurrentSink() {
@@ -42,6 +48,7 @@ void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message);
 void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
 
 void Log::Write(LogLevel level, std::string_view message) {
+    if (level == LogLevel::Error) ++Errors();
     // One line per message, every character visible: a NUL or a line break quoted from a file
     // would cut the line short or forge another one.
     const std::string shown = Core::ShowControls(message);
@@ -55,6 +62,8 @@ void Log::SetSink(Sink sink) {
 }
 
 void Log::Reset() { SetSink(StderrSink); }
+
+uint64_t Log::ErrorCount() { return Errors().load(); }
 
 LogCapture::LogCapture() {
     Log::SetSink([this](LogLevel level, std::string_view message) {

@@ -1,6 +1,7 @@
 #pragma once
 // Application log at three levels. Messages go to a swappable sink (stderr by default),
 // so tests can capture what was logged; their control characters reach it escaped.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -28,6 +29,8 @@ public:
     static void SetSink(Sink sink);
     // Back to the stderr sink.
     static void Reset();
+    // Messages logged at error level since the start of the process, whatever the sink.
+    static uint64_t ErrorCount();
 };
 
 // Captures every message logged during its lifetime; restores the default sink after.

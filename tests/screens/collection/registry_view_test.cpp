@@ -2,6 +2,7 @@
 // the rows, the look and tag of each tile, the showcase places and the filter popups.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -87,9 +88,22 @@ TEST(RegistryViewNoSeries, ACatalogWithoutSeriesHasNoSeriesSection) {
 }
 
 TEST_F(RegistryViewTest, FiltersAloneAndCombinedListTheMatchingCardsUnderTheirFamilies) {
+    // The family as a plain pointer: an array of optional strings draws a false uninitialised-read
+    // warning from GCC 12 at -O3.
+    struct Pick {
+        const char* family = nullptr;
+        std::optional<Rarity> rarity{};
+        std::optional<Variant> variant{};
+        std::optional<bool> shiny{};
+        RegistryFilters Filters() const {
+            RegistryFilters f{.rarity = rarity, .variant = variant, .shiny = shiny};
+            if (family) f.family = family;
+            return f;
+        }
+    };
     struct Case {
         const char* what;
-        RegistryFilters filters;
+        Pick pick;
         std::vector<std::string> rows;
     };
     const Case cases[] = {
@@ -118,7 +132,7 @@ TEST_F(RegistryViewTest, FiltersAloneAndCombinedListTheMatchingCardsUnderTheirFa
         {"nothing matches", {.family = "Gamma", .rarity = Rarity::Epic},
          {"hint:Aucune carte ne correspond à ces filtres."}},
     };
-    for (const Case& c : cases) EXPECT_EQ(Describe(c.filters), c.rows) << c.what;
+    for (const Case& c : cases) EXPECT_EQ(Describe(c.pick.Filters()), c.rows) << c.what;
 }
 
 TEST_F(RegistryViewTest, TilesShowTheRarestLookTheFiltersAllowAndTheVariantCount) {
