@@ -150,15 +150,15 @@ TEST(Script, AHeadlessRunCanDrawOnlyThePicturedFrames) {
     options.width = 270;
     options.height = 480;
     options.drawPicturedOnly = true;
-    bool attached = true;
-    EXPECT_EQ(RunScriptHeadless(options, [&attached](HeadlessHost& host, SceneRenderer&) {
-                  attached = host.Renderer() != nullptr;
+    bool everyFrame = true;
+    EXPECT_EQ(RunScriptHeadless(options, [&everyFrame](HeadlessHost& host, SceneRenderer&) {
+                  everyFrame = host.GetDrawMode() != DrawMode::OnRequest;
                   Node& canvas = host.GetScene().CreateNode("Interface");
                   canvas.Add<CanvasScaler>();
                   canvas.Add<Image>().SetColor({0.2f, 0.4f, 0.8f, 1});
               }),
               0);
-    EXPECT_FALSE(attached) << "no frame is drawn but the pictured ones";
+    EXPECT_FALSE(everyFrame) << "no frame is drawn but the pictured ones";
     EXPECT_TRUE(std::filesystem::exists(shot));
     std::filesystem::remove_all(dir);
 }
