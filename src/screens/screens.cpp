@@ -2,6 +2,7 @@
 
 #include "app/zimbry_app.h"
 #include "minigames/mini_game_host.h"
+#include "screens/home/debug_menu.h"
 #include "screens/home/home_screen.h"
 
 namespace ZimbryCards::App {
@@ -16,6 +17,9 @@ void ConnectScreens() {
         MiniGames::MiniGameHost::Play(overlay, session, game, std::move(onDone));
     };
     home.miniGameActive = [] { return MiniGames::MiniGameHost::IsActive(); };
+#ifndef NDEBUG
+    DebugMenu::Connect();
+#endif
 }
 
 }  // namespace ZimbryCards::App
