@@ -8,6 +8,7 @@
 #include "ads/ads.h"
 #include "ads/ads_config.h"
 #include "app/services.h"
+#include "platform/storage/disk.h"
 #include "screens/home/home_ads.h"
 #include "ui/popup.h"
 
@@ -34,6 +35,13 @@ protected:
     void BootCounting() {
         Boot();
         Session().SubscribeChanged([this] { ++commits; });
+    }
+    // Boots on a session that writes through that disk.
+    void BootOn(Platform::Disk& disk) {
+        host = std::make_unique<HeadlessHost>(Width, Height);
+        host->SetSafeArea({0, 0, static_cast<float>(Width), static_cast<float>(Height - SafeTop)});
+        ZimbryApp::Boot(*host, [&disk] { return GameSession::Load(false, disk); });
+        Step();
     }
 
     // The tuning record the session owns; the engine reads it at each use, so a test may change

@@ -5,6 +5,7 @@
 #include "events/game_events.h"
 #include "formats/save_game.h"
 #include "platform/system/log.h"
+#include "support/faulty_disk.h"
 #include "screens/home/pack_odds.h"
 
 namespace ZimbryCards::App::Testing {
@@ -187,38 +188,37 @@ TEST_F(HomeAdsTest, TheOddsPopupShowsTheOddsText) {
 }
 
 TEST_F(HomeAdsTest, AClaimThatCannotBeSavedIsLoggedAndTheGameGoesOn) {
+    using Call = ZimbryCards::Testing::FaultyDisk::Call;
     struct Case {
         const char* name;
-        std::function<void(const std::filesystem::path& data)> fail, heal;
-        const char* logged;
+        std::function<void(ZimbryCards::Testing::FaultyDisk&, const std::filesystem::path& data)> fail, heal;
     };
+    const auto heal = [](ZimbryCards::Testing::FaultyDisk& disk, const std::filesystem::path&) { disk.Heal(); };
     const Case cases[] = {
-        {"a write that fails",
-         [](const std::filesystem::path&) {
-             Files::SetAtomicWriteHook([](const std::string&) { throw std::runtime_error("disque plein"); });
-         },
-         [](const std::filesystem::path&) { Files::SetAtomicWriteHook(nullptr); }, "disque plein"},
+        {"a full disk", [](auto& disk, const auto&) { disk.FillUpFor(".tmp"); }, heal},
+        {"a refused rename", [](auto& disk, const auto&) { disk.Fail(Call::Rename, ".tmp", EROFS); }, heal},
         {"a file in the data folder's place",
-         [](const std::filesystem::path& data) {
+         [](auto&, const std::filesystem::path& data) {
              std::filesystem::remove_all(data);
              std::ofstream(data) << "pas un dossier";
          },
-         [](const std::filesystem::path& data) {
+         [](auto&, const std::filesystem::path& data) {
              std::filesystem::remove(data);
              std::filesystem::create_directories(data);
-         },
-         "Sauvegarde impossible après une pub : "},
+         }},
     };
-    BootCounting();
+    ZimbryCards::Testing::FaultyDisk disk;
+    BootOn(disk);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const int before = Player().Energy().Current();
         Platform::LogCapture log;
-        c.fail(dir / "data");
+        c.fail(disk, dir / "data");
+        const std::string previous = SaveText();
         Home().OnRewardedAd();
         WatchAd();
-        EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, c.logged));
-        EXPECT_FALSE(std::filesystem::exists(GameSession::SavePath()));
+        EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "Sauvegarde impossible après une pub : "));
+        EXPECT_EQ(SaveText(), previous);
         // The reward stays in memory and shows; the screen keeps running.
         EXPECT_EQ(Player().Energy().Current(), before + 10);
         EXPECT_EQ(Home().ToastText(), "+10 énergie");
@@ -226,12 +226,13 @@ TEST_F(HomeAdsTest, AClaimThatCannotBeSavedIsLoggedAndTheGameGoesOn) {
         EXPECT_EQ(TextAt("Énergie/Valeur"), Core::Format("{0}/100", before + 10));
 
         // Once the disk is back, the next commit writes it.
-        c.heal(dir / "data");
+        c.heal(disk, dir / "data");
         Home().Toast("");
         Home().OnRewardedAd();
         WatchAd();
         EXPECT_EQ(Core::SaveGame::Load(SaveText()).Energy().Current(), before + 20);
-        std::filesystem::remove(GameSession::SavePath());
+        for (const auto& entry : std::filesystem::directory_iterator(dir / "data"))
+            EXPECT_EQ(entry.path().filename(), "sauvegarde.json");
     }
 }
 

@@ -155,6 +155,11 @@ TEST_F(HomeTest, EnergyTimerBoostLabelsStatusAndRegistry) {
     EXPECT_EQ(TextAt("Pubs/Frénésie/Contenu/Rangée/Texte"), "1:05:03");
     EXPECT_EQ(TextAt("Registre/Pourcentage"), "40 %");
     EXPECT_EQ(TextAt("Vitrine/Compte"), "1 / 6");
+    // The percentage follows the device's culture.
+    Core::Culture::SetCurrent(Core::Culture::French());
+    Home().RefreshCounters();
+    EXPECT_EQ(TextAt("Registre/Pourcentage"), "40\u202F%");
+    Core::Culture::SetCurrent(Core::Culture::Invariant());
 
     // A phone clock earlier than the last visit.
     Player().SetLastSeenUtc(now + Duration::FromMinutes(5));

@@ -161,6 +161,54 @@ TEST_F(OpenFlowTest, ThePendingMiniGameRunsThroughTheHostBetweenTwoPacks) {
     EXPECT_EQ(Player().Energy().Current(), 80);
 }
 
+TEST_F(OpenFlowTest, AMiniGameStartedOverCardsOnShowLetsTheChainGoOnOnce) {
+    Boot();
+    RecordFinished();
+    QueuePack();
+    Tap(Must("Ouvrir"));
+    RevealAll();
+    // The open button with a game pending starts it over the cards on show.
+    Player().SetPendingMiniGame(MiniGame::Flush);
+    Home().OnOpen();
+    ASSERT_TRUE(MiniGames::MiniGameHost::IsActive());
+    // The stage collects under it; the chain's own mini-game step meets the busy host and stops.
+    WaitUntil([this] { return !finished.empty(); });
+    Wait(1);
+    EXPECT_TRUE(Stage().IsIdle());
+    // The game's completion carries play on: exactly one next pack.
+    QueuePack();
+    Tap(*Home().Overlay()->Find("Mini-jeu/Contenu/Passer"));
+    WaitUntil([this] { return Opening(); });
+    RevealAll();
+    WaitUntil([this] { return finished.size() == 2; });
+    EXPECT_EQ(Player().Energy().Current(), 80);
+}
+
+TEST_F(OpenFlowTest, TwoGlitchedCardsOpenTwoSpotlightsAndPlayGoesOn) {
+    Boot();
+    RecordFinished();
+    QueuePack({"u", "u", "u", "u", "e"}, {Variant::Glitched, Variant::Glitched});
+    Tap(Must("Ouvrir"));
+    RevealAll();
+    int spotlights = 0;
+    for (Node* c : Home().Overlay()->Children()) spotlights += c->Name() == GlitchSpotlight::NodeName;
+    ASSERT_EQ(spotlights, 2);
+    // Closing the one on top resumes the collection although the other still shows: the stage
+    // has one pause for both. The next pack then opens beneath the second spotlight.
+    Wait(2.5);
+    Tap(*Home().Overlay()->Child(1));
+    QueuePack();
+    WaitUntil([this] { return !finished.empty(); });
+    WaitUntil([this] { return Opening(); });
+    EXPECT_EQ(Home().Overlay()->ChildCount(), 1u);
+    // Closing it later only clears the new pack's pause; that pack plays and is collected.
+    Tap(*Home().Overlay()->Child(0));
+    WaitUntil([this] { return Home().Overlay()->ChildCount() == 0; });
+    RevealAll();
+    WaitUntil([this] { return finished.size() == 2; });
+    EXPECT_TRUE(random->Done());
+}
+
 TEST_F(OpenFlowTest, CardsFaceDownGetAHintWhileOpeningAndCollectingIgnoreTheTap) {
     Boot();
     QueuePack();
