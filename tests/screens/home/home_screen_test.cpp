@@ -296,6 +296,7 @@ TEST_F(HomeTest, NavigationOpensTheConnectedScreensUnlessSomethingCoversTheHome)
 }
 
 TEST_F(HomeTest, ButtonsOfScreensNotConnectedDoNothing) {
+    HomeScreen::Connect() = {};
     Boot();
     const char* taps[] = {"Barre du bas/Collection", "Registre", "Barre du bas/Alchimie", "Vitrine",
                           "Barre du bas/Réglages", "Pubs/Boosts", "Pubs/Express", "Pubs/Frénésie"};
