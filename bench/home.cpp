@@ -14,6 +14,7 @@
 #include "core/random_source.h"
 #include "platform/host/headless_host.h"
 #include "platform/storage/data_folder.h"
+#include "platform/storage/disk.h"
 #include "platform/storage/preference_store.h"
 #include "platform/ui/scene_renderer.h"
 #include "screens/home/home_screen.h"
@@ -27,6 +28,7 @@ namespace {
 
 struct MidReveal {
     std::filesystem::path data = std::filesystem::temp_directory_path() / ("zc_bench_home_" + std::to_string(::getpid()));
+    Core::SystemRandomSource random{17};
     std::unique_ptr<Platform::HeadlessHost> host;
     std::unique_ptr<Platform::SceneRenderer> renderer;
     App::HomeScreen* home = nullptr;
@@ -40,9 +42,7 @@ struct MidReveal {
         host = std::make_unique<Platform::HeadlessHost>(1080, 2400);
         host->SetSafeArea({0, 0, 1080, 2280});
         renderer = Platform::SceneRenderer::Headless(1080, 2400);
-        App::ZimbryApp::Boot(*host, [] {
-            return App::GameSession::Load(std::make_unique<Core::SystemRandomSource>(17), false);
-        });
+        App::ZimbryApp::Boot(*host, [this] { return App::GameSession::Load(false, Platform::Disk::Real(), &random); });
         Step(1);
         Platform::Node* node = host->GetScene().Find("Zimbry Cards/Interface/Zone sûre/Colonne portrait/Accueil");
         home = node->Get<App::HomeScreen>();

@@ -1,8 +1,9 @@
 // The game: a portrait window (540 x 960, resizable) on the desktop, or a headless scripted run:
 //   zimbry_cards [--width W --height H]
-//   zimbry_cards --script file [--size WxH] [--safe-top PIXELS] [--seed N]
+//   zimbry_cards --script file [--size WxH] [--safe-top PIXELS] [--welcomed] [--seed N]
 //   zimbry_cards --first-frame [--width W --height H]
 // --safe-top keeps that many pixels at the top of the screen out of the safe area (a notch).
+// --welcomed stores the welcome mark first, so a run that is not about the welcome screen starts home.
 // --seed draws every pack from that seed, so a script meets the same packs on every run.
 // --first-frame starts headless, renders one frame and exits: what the cold-start timing measures.
 #include <cstdint>
@@ -10,22 +11,34 @@
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/game_session.h"
+#include "core/random_source.h"
 #include "app/services.h"
 #include "app/zimbry_app.h"
 #include "platform/audio/audio_system.h"
 #include "platform/host/headless_host.h"
 #include "platform/host/sdl_host.h"
 #include "platform/script/headless_run.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/disk.h"
 #include "platform/ui/scene_renderer.h"
+#include "prototype/zimbry_prototype.h"
 #include "screens/home/home_ads.h"
 #include "screens/screens.h"
+#include "ui/palettes.h"
 
 namespace {
 
 using namespace ZimbryCards;
+
+// The game, then the prototype's boot hook, which does nothing: the prototype is switched off here.
+void Boot(Platform::Host& host, Platform::SceneRenderer* renderer, App::ZimbryApp::SessionLoader loader = nullptr) {
+    App::ZimbryApp::Boot(host, std::move(loader));
+    Prototype::ZimbryPrototype::Boot(host, renderer);
+}
 
 // The text after the option, or "" without one.
 const char* Argument(int argc, char** argv, const std::string& name) {
@@ -54,7 +67,7 @@ int RunWindow(int width, int height) {
     }
     host.SetRenderer(renderer.get());
     Platform::AudioSystem::Open();  // without a device the game runs silent
-    App::ZimbryApp::Boot(host);
+    Boot(host, renderer.get());
     while (!host.QuitRequested()) host.Frame();
     host.SetRenderer(nullptr);
     Platform::AudioSystem::Close();
@@ -66,7 +79,7 @@ int RunFirstFrame(int width, int height) {
     auto renderer = Platform::SceneRenderer::Headless(width, height);
     if (!renderer) return 1;
     host.SetRenderer(renderer.get());
-    App::ZimbryApp::Boot(host);
+    Boot(host, renderer.get());
     host.Step(1.0 / 60);
     host.SetRenderer(nullptr);
     return 0;
@@ -82,16 +95,30 @@ int main(int argc, char** argv) {
         Platform::HeadlessRunOptions options;
         if (Platform::ParseScriptArguments(argc, argv, options)) {
             const int safeTop = IntArgument(argc, argv, "--safe-top", 0);
+            const bool welcomed = HasFlag(argc, argv, "--welcomed");
+            // Outlives the run, and with it the session that draws from it.
+            std::optional<Core::SystemRandomSource> seeded;
             App::ZimbryApp::SessionLoader loader;
             if (HasFlag(argc, argv, "--seed")) {
-                const auto seed = static_cast<uint64_t>(std::strtoull(Argument(argc, argv, "--seed"), nullptr, 10));
-                loader = [seed] { return App::GameSession::Load(std::make_unique<Core::SystemRandomSource>(seed)); };
+                seeded.emplace(static_cast<uint64_t>(std::strtoull(Argument(argc, argv, "--seed"), nullptr, 10)));
+                loader = [&seeded] {
+                    return App::GameSession::Load(Platform::IsEditorOrDebugBuild(), Platform::Disk::Real(), &*seeded);
+                };
             }
-            return Platform::RunScriptHeadless(options, [safeTop, loader](Platform::HeadlessHost& host) {
+            // The game's interface needs no drawing between pictures (the prototype, drawn as it
+            // handles its events, does).
+            options.drawPicturedOnly = !Prototype::ZimbryPrototype::Enabled;
+            return Platform::RunScriptHeadless(options, [safeTop, welcomed, loader](Platform::HeadlessHost& host,
+                                                                                 Platform::SceneRenderer& renderer) {
                 const Platform::ScreenInfo screen = host.Screen();
                 if (safeTop > 0 && safeTop < screen.height)
                     host.SetSafeArea({0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height - safeTop)});
-                App::ZimbryApp::Boot(host, loader);
+                if (welcomed) {
+                    // The mark lives in the preferences of the game's data folder.
+                    Platform::DataFolder::SetApplication(App::ZimbryApp::Maker, App::ZimbryApp::ObjectName);
+                    App::Palettes::MarkWelcomed();
+                }
+                Boot(host, &renderer, loader);
             });
         }
         const int width = IntArgument(argc, argv, "--width", 540), height = IntArgument(argc, argv, "--height", 960);

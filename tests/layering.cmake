@@ -7,9 +7,11 @@ set(allowed_events core events)
 set(allowed_ui core formats platform events ui)
 set(allowed_cards core formats platform events ui cards)
 set(allowed_audio core formats platform cards events audio)
+# The prototype is a client beside the application: it may use the session's file helpers.
+set(allowed_prototype core formats platform events ui app prototype)
 
 set(faults "")
-foreach(layer core formats platform events ui cards audio)
+foreach(layer core formats platform events ui cards audio prototype)
   file(GLOB_RECURSE files ${SRC}/${layer}/*.h ${SRC}/${layer}/*.cpp)
   foreach(file ${files})
     file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")

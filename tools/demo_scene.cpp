@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     }
     HeadlessRunOptions options;
     if (ParseScriptArguments(argc, argv, options)) {
-        return RunScriptHeadless(options, [list](HeadlessHost& host) { Boot(host, list); });
+        return RunScriptHeadless(options, [list](HeadlessHost& host, SceneRenderer&) { Boot(host, list); });
     }
 
     HeadlessHost host(1080, 1920);

@@ -36,21 +36,7 @@ constexpr const char* ResumedUnsaved = "Dossier de données inaccessible : parti
 constexpr const char* NewUnsaved = "Dossier de données inaccessible : nouvelle partie non enregistrée.";
 constexpr const char* UnreadableNewGame = "Sauvegarde illisible : nouvelle partie.";
 
-// Files written by other tools may start with a UTF-8 byte-order mark, which is not white space
-// to the JSON reader.
-std::string WithoutBom(std::string text) {
-    if (text.size() >= 3 && text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
-    return text;
-}
-
 bool IsAsciiWhiteSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-// An argument error's message followed by the parameter at fault, so that the log says which
-// value of a lot was rejected ("Specified argument was out of the range..." alone does not).
-std::string WithParameter(const InvalidArgumentError& error) {
-    if (error.param.empty()) return error.what();
-    return std::string(error.what()) + " (Parameter '" + error.param + "')";
-}
 
 int ClampToInt(int64_t value) {
     return static_cast<int>(std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
@@ -81,17 +67,12 @@ UtcTime GameSession::TestClock::UtcNow() {
     return now.CanAdd(Offset) ? now + Offset : now;
 }
 
-std::unique_ptr<GameSession> GameSession::Load(bool editorOrDebugBuild, Platform::Disk& disk) {
-    return Load(nullptr, editorOrDebugBuild, disk);
+std::unique_ptr<GameSession> GameSession::Load(bool editorOrDebugBuild, Platform::Disk& disk,
+                                               Core::IRandomSource* random) {
+    return std::unique_ptr<GameSession>(new GameSession(editorOrDebugBuild, disk, random));
 }
 
-std::unique_ptr<GameSession> GameSession::Load(std::unique_ptr<IRandomSource> random, bool editorOrDebugBuild,
-                                               Platform::Disk& disk) {
-    return std::unique_ptr<GameSession>(new GameSession(editorOrDebugBuild, disk, std::move(random)));
-}
-
-GameSession::GameSession(bool editorOrDebugBuild, Platform::Disk& disk, std::unique_ptr<IRandomSource> random)
-    : _disk(disk), _random(random ? std::move(random) : std::make_unique<SystemRandomSource>()) {
+GameSession::GameSession(bool editorOrDebugBuild, Platform::Disk& disk, Core::IRandomSource* random) : _disk(disk) {
     const std::string stored = Preferences::Store().GetString(std::string(ClockOffsetKey), "0");
     if (const std::optional<int64_t> ticks = ParseClockOffset(stored)) {
         const Duration offset = Duration::FromTicks(*ticks);
@@ -101,7 +82,7 @@ GameSession::GameSession(bool editorOrDebugBuild, Platform::Disk& disk, std::uni
 
     std::string catalogMessage;
     _catalog = std::make_unique<CardCatalog>(LoadCatalog(catalogMessage));
-    _game = std::make_unique<ZimbryGame>(*_catalog, _config, *_random, _clock);
+    _game = std::make_unique<ZimbryGame>(*_catalog, _config, random ? *random : _random, _clock);
 
     std::string playerMessage;
     _player = LoadPlayer(playerMessage);
@@ -129,7 +110,7 @@ CardCatalog GameSession::LoadCatalog(std::string& message) {
     }
     std::vector<std::string> lots;
     lots.reserve(assets.size());
-    for (Platform::TextAsset& asset : assets) lots.push_back(WithoutBom(std::move(asset.text)));
+    for (Platform::TextAsset& asset : assets) lots.push_back(WithoutByteOrderMark(std::move(asset.text)));
     try {
         CardCatalog catalog = CatalogJson::Load(lots);
         message = FormatIn(Culture::Invariant(), "{0} cartes chargées.", catalog.All().size());
@@ -137,7 +118,7 @@ CardCatalog GameSession::LoadCatalog(std::string& message) {
     } catch (const FormatError& e) {
         Log::Error(std::string("Lots de cartes invalides : ") + e.what());
     } catch (const InvalidArgumentError& e) {
-        Log::Error("Lots de cartes invalides : " + WithParameter(e));
+        Log::Error("Lots de cartes invalides : " + e.WithParameter());
     }
     message = "Lots de cartes invalides : catalogue provisoire.";
     return SampleCatalog::Create(1);
@@ -173,7 +154,7 @@ std::unique_ptr<PlayerState> GameSession::LoadPlayer(std::string& message) {
     try {
         const uint64_t size = Files::Size(path);
         if (size <= MaxSaveBytes) {
-            auto player = std::make_unique<PlayerState>(SaveGame::Load(WithoutBom(Files::ReadAllText(path))));
+            auto player = std::make_unique<PlayerState>(SaveGame::Load(WithoutByteOrderMark(Files::ReadAllText(path))));
             message = CanWriteBeside(path) ? "Partie reprise." : ResumedUnsaved;
             return player;
         }

@@ -36,14 +36,11 @@ public:
     // player's last visit is moved forward onto it. No disk fault stops it: a data folder that
     // cannot be made or written, a save that is a folder, an unreadable save that cannot be set
     // aside all start a game held in memory, logged and told in the start-up message. The save
-    // file is written through `disk`, which must outlive the session.
+    // file is written through `disk`, which must outlive the session; so must `random`, the
+    // rules' source of chance when given (tests script it), else one seeded from the system.
     static std::unique_ptr<GameSession> Load(bool editorOrDebugBuild = Platform::IsEditorOrDebugBuild(),
-                                             Platform::Disk& disk = Platform::Disk::Real());
-    // The same with the rules' source of chance given (scripted runs and tests); none means a
-    // source seeded differently on every run.
-    static std::unique_ptr<GameSession> Load(std::unique_ptr<Core::IRandomSource> random,
-                                             bool editorOrDebugBuild = Platform::IsEditorOrDebugBuild(),
-                                             Platform::Disk& disk = Platform::Disk::Real());
+                                             Platform::Disk& disk = Platform::Disk::Real(),
+                                             Core::IRandomSource* random = nullptr);
 
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
@@ -98,7 +95,7 @@ private:
         Core::Duration Offset{};
     };
 
-    GameSession(bool editorOrDebugBuild, Platform::Disk& disk, std::unique_ptr<Core::IRandomSource> random);
+    GameSession(bool editorOrDebugBuild, Platform::Disk& disk, Core::IRandomSource* random);
     static Core::CardCatalog LoadCatalog(std::string& message);
     std::unique_ptr<Core::PlayerState> LoadPlayer(std::string& message);
     // Copies an unreadable save aside, else moves it aside; else keeps it from being written
@@ -114,7 +111,7 @@ private:
     bool _keepUnreadable = false;
     std::unique_ptr<Core::CardCatalog> _catalog;
     Core::GameConfig _config;
-    std::unique_ptr<Core::IRandomSource> _random;
+    Core::SystemRandomSource _random;
     std::unique_ptr<Core::ZimbryGame> _game;
     std::unique_ptr<Core::PlayerState> _player;
     std::string _startupMessage;

@@ -8,6 +8,7 @@
 #include "platform/layout/layout_element_component.h"
 #include "platform/layout/linear_layout_group.h"
 #include "platform/scene/scene.h"
+#include "platform/system/time.h"
 #include "platform/ui/image.h"
 #include "platform/ui/shadow.h"
 #include "platform/ui/text.h"
@@ -157,9 +158,8 @@ Platform::Button& Ui::Clickable(Platform::Node& node, Action onClick) {
     button.SetTargetGraphic(graphic);
     // Unscaled frame time in double precision: 0.34 s apart is refused, 0.36 s accepted.
     auto lastTap = std::make_shared<double>(-std::numeric_limits<double>::infinity());
-    Platform::Scene* scene = &node.GetScene();
-    button.AddListener([lastTap, scene, onClick = std::move(onClick)] {
-        const double now = scene->Clock().time;
+    button.AddListener([lastTap, onClick = std::move(onClick)] {
+        const double now = Platform::Time::SinceLaunch();
         if (now - *lastTap < TapCooldown) return;
         *lastTap = now;
         GameEvents::RaiseButtonTapped();

@@ -383,6 +383,88 @@ TEST_F(ZimbryAppTest, RebuildFromAButtonLeavesNothingBehind) {
     EXPECT_EQ(then, (Journal{"Colonne portrait Fenêtres session"}));
 }
 
+// A screen that tears down in OnDestroy what the screens to come will: a layer it built on the
+// overlay, a node beside the canvas, a helper component of the same dying canvas, and routines
+// started on its way out.
+struct Helper : Component {};
+
+size_t SubtreeSize(const Node& node) {
+    size_t n = 1;
+    for (const Node* c : node.Children()) n += SubtreeSize(*c);
+    return n;
+}
+
+struct TidyScreen : Component {
+    NodeRef layer, outside;
+    Component* helper = nullptr;
+    int* torn = nullptr;
+    static Routine Fade(TidyScreen* self) {
+        for (;;) {
+            co_await NextFrame();
+            ++*self->torn;  // never: the screen is gone
+        }
+    }
+    void OnDestroy() override {
+        ++*torn;
+        if (Node* n = layer.Get()) n->Destroy();
+        if (Node* n = outside.Get()) n->Destroy();
+        helper->Destroy();
+        StartRoutine(Fade(this));
+        ZimbryApp::Run(Anim::Over(1, [](float) {}), NodeHandle());
+    }
+};
+
+Routine RebuildNextFrame(int* rebuilt) {
+    co_await NextFrame();
+    ZimbryApp::Rebuild();
+    ++*rebuilt;
+    co_await NextFrame();
+    ++*rebuilt;
+}
+
+// The canvas rebuilt from a button handler, then from the popup's close callback, then from a
+// routine that callback started, with every screen tearing itself down from its OnDestroy.
+TEST_F(ZimbryAppTest, RebuildsFromHandlersCallbacksAndRoutinesLeaveNothingBehind) {
+    int homes = 0, torn = 0, rebuilt = 0;
+    ZimbryApp::Connect().createHome = [&](Node& column, Node& overlay, GameSession&) {
+        ++homes;
+        Node& screen = Ui::Stretch(Ui::Node("Écran", column));
+        auto& tidy = screen.Add<TidyScreen>();
+        tidy.torn = &torn;
+        tidy.layer = Ui::Stretch(Ui::Node("Calque", overlay)).Ref();
+        tidy.outside = Ui::Node("À côté", ZimbryApp::Instance()->GetNode()).Ref();
+        tidy.helper = &Ui::Node("Aide", screen).Add<Helper>();
+        if (homes > 1) return;
+        Popup::Show(overlay, "Thème", "", [&rebuilt] {
+            ZimbryApp::Rebuild();
+            ZimbryApp::Run(RebuildNextFrame(&rebuilt));
+        }, {Popup::Choice("Changer", [] { ZimbryApp::Rebuild(); })});
+    };
+    LogCapture capture;
+    Boot();
+    host->Run(0.3);
+    const size_t nodes = host->GetScene().LiveNodeCount() - SubtreeSize(*Find("Fenêtres/Fenêtre"));
+    const NodeRef firstCanvas = Interface().Ref();
+
+    Tap(*Find("Fenêtres/Fenêtre/Panneau/Changer"));
+    host->Run(0.3);
+    EXPECT_FALSE(firstCanvas);
+    EXPECT_EQ(homes, 4);
+    EXPECT_EQ(rebuilt, 2);
+    EXPECT_EQ(torn, 3) << "each old screen tore down once, and no routine of theirs ran";
+    EXPECT_FALSE(Popup::IsOpen());
+    // One screen, its layer and its neighbour, as after the start without the popup.
+    EXPECT_EQ(host->GetScene().LiveNodeCount(), nodes);
+    EXPECT_NE(Find("Fenêtres/Calque"), nullptr);
+    EXPECT_EQ(Find("Fenêtres")->ChildCount(), 1u);
+    EXPECT_EQ(ZimbryApp::Instance()->GetNode().ChildCount(), 2u);
+    EXPECT_FALSE(capture.Contains(LogLevel::Error, ""));
+
+    // The last screen counts into the locals above as it goes: end the host while they live.
+    host.reset();
+    EXPECT_EQ(torn, 4);
+}
+
 TEST_F(ZimbryAppTest, PhoneModeChangeRebuildsOnFocus) {
     RecordHomeAndAds();
     Palettes::MarkWelcomed();

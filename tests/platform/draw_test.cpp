@@ -1,13 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/gfx/sprite.h"
 #include "platform/host/headless_host.h"
+#include "platform/input/raycaster.h"
 #include "platform/scene/node.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/layout/content_size_fitter.h"
+#include "platform/layout/layout_element_component.h"
+#include "platform/layout/linear_layout_group.h"
 #include "platform/ui/canvas_scaler.h"
+#include "platform/ui/draw_bounds.h"
+#include "platform/ui/draw_walk.h"
 #include "platform/ui/image.h"
 #include "platform/ui/mask.h"
 #include "platform/ui/raw_image.h"
@@ -395,6 +404,189 @@ TEST_F(DrawTest, TextDrawsInsideItsRect) {
     EXPECT_GT(text.PreferredHeight(), 2.5f * oneLine);
     n.SetLocalScale({0.5f, 0.5f, 1});
     EXPECT_FLOAT_EQ(text.PreferredWidth(), PreferredTextWidth(text.GetText(), text.Settings())) << "own scale ignored";
+}
+
+// The glyph quads of a text drawn at an on-screen scale (pixels per canvas unit).
+std::vector<MeshQuad> GlyphsAt(Text& text, float scale) {
+    Mesh mesh;
+    text.PopulateMesh(mesh, text.GetNode().Transform().LocalRect(), scale);
+    return mesh.quads;
+}
+
+bool SameQuads(const std::vector<MeshQuad>& a, const std::vector<MeshQuad>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        for (int k = 0; k < 4; ++k)
+            if (!(a[i].p[k] == b[i].p[k]) || !(a[i].uv[k] == b[i].uv[k]) || a[i].texture != b[i].texture) return false;
+    return true;
+}
+
+// A press (0.95) or a pop-in (0.85 to 1) changes only the drawn scale: the lines stay as laid out
+// at the canvas scale, and the glyphs come from the same one or two face sizes all the way.
+TEST_F(DrawTest, TextKeepsItsLayoutAndFacesUnderATransientScale) {
+    Node& n = scene().CreateNode("Texte", canvas);
+    n.Transform().SetSizeDelta({180, 100});
+    auto& text = n.Add<Text>();
+    text.SetText("Une ligne qui passe à la ligne, ou pas, selon la taille");
+    text.SetFontSize(23);
+    host.Step(1.0 / 60);  // the canvas scale is 1 from the first frame on
+    const std::vector<MeshQuad> still = GlyphsAt(text, 1.0f);
+    ASSERT_FALSE(still.empty());
+    EXPECT_TRUE(SameQuads(GlyphsAt(text, 0.95f), still)) << "a press draws the same glyphs, scaled";
+
+    std::vector<std::vector<MeshQuad>> distinct;
+    for (int frame = 0; frame <= 15; ++frame) {
+        const auto quads = GlyphsAt(text, 0.85f + 0.01f * frame);
+        EXPECT_EQ(quads.size(), still.size());
+        if (std::none_of(distinct.begin(), distinct.end(), [&](const auto& d) { return SameQuads(d, quads); }))
+            distinct.push_back(quads);
+    }
+    EXPECT_LE(distinct.size(), 2u) << "one face size per frame of the pop-in";
+    EXPECT_EQ(text.CurrentLayout().lineCount, LayoutText(text.GetText(), text.Settings(), {180, 100}).lineCount);
+
+    // A lasting zoom is rasterised finer, still from the lines laid out at the canvas scale.
+    const std::vector<MeshQuad> zoomed = GlyphsAt(text, 3.0f);
+    ASSERT_EQ(zoomed.size(), still.size());
+    EXPECT_NE(zoomed[0].texture, still[0].texture);
+    for (size_t i = 0; i < still.size(); ++i) EXPECT_NEAR(zoomed[i].p[0].x, still[i].p[0].x, 1.5f);
+}
+
+// Every vertex the subtree under node draws, in output pixels.
+std::vector<Vec2> DrawnVertices(Node& node, int screenHeight) {
+    DrawList list;
+    DrawWalk walk;
+    walk.BuildNode(node, list, screenHeight);
+    std::vector<Vec2> out;
+    for (const Vertex& v : list.Vertices()) out.push_back(v.position);
+    return out;
+}
+
+// Culling trusts each subtree's drawn bounds: whatever it draws must lie inside them, as built
+// and after the changes that move what it covers.
+TEST_F(DrawTest, SubtreesDrawInsideTheirDrawnBounds) {
+    Node& card = Add(nullptr, {-20, 10}, {80, 110}, Red, BoxSprite());
+    card.Get<Image>()->SetType(ImageType::Sliced);
+    card.Add<Shadow>().SetEffectDistance({6, -9});
+    Node& tilted = Add(&card, {50, 60}, {40, 20}, Color::White());
+    tilted.SetLocalRotation(30);
+    Node& small = Add(&tilted, {0, -30}, {30, 30}, Color::White());
+    small.SetLocalScale({0.5f, 2, 1});
+    Node& label = scene().CreateNode("Texte", &card);
+    label.Transform().SetSizeDelta({60, 20});
+    auto& text = label.Add<Text>();
+    text.SetText("Un texte qui déborde de tous les côtés");
+    text.SetWrap(false);
+    text.SetFontSize(18);
+    text.SetAlignment(TextAnchor::MiddleCenter);
+    label.Add<Outline>().SetEffectDistance({2, 2});
+    Node& tall = scene().CreateNode("Long", &card);
+    tall.Transform().SetSizeDelta({40, 10});
+    auto& lines = tall.Add<Text>();
+    lines.SetText("plusieurs lignes sous une boîte trop basse");
+    lines.SetFontSize(14);
+    host.Step(1.0 / 60);
+
+    const auto check = [&](const char* step) {
+        for (Node* n : {canvas, &card, &tilted, &small, &label, &tall}) {
+            const Rect* bounds = SubtreeDrawBounds(*n);
+            ASSERT_NE(bounds, nullptr) << step << " " << n->Name();
+            const Affine toScreen{1, 0, 0, -1, 0, 200};
+            const Rect area = Inflated(MappedBounds(toScreen * n->Transform().LocalToWorld(), *bounds), 0.01f);
+            const std::vector<Vec2> drawn = DrawnVertices(*n, 200);
+            EXPECT_FALSE(drawn.empty()) << step << " " << n->Name();
+            for (const Vec2& v : drawn) EXPECT_TRUE(area.Contains(v)) << step << " " << n->Name() << " " << v.x << "," << v.y;
+        }
+    };
+    check("construit");
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } changes[] = {
+        {"texte allongé", [&] { text.SetText(text.GetText() + " et encore plus loin vers la droite"); }},
+        {"contour élargi", [&] { label.Get<Outline>()->SetEffectDistance({12, -7}); }},
+        {"ombre déplacée", [&] { card.Get<Shadow>()->SetEffectDistance({-30, 25}); }},
+        {"enfant tourné", [&] { tilted.SetLocalRotation(-75); }},
+        {"petit-enfant déplacé", [&] { small.Transform().SetAnchoredPosition({90, 40}); }},
+        {"parent agrandi", [&] { card.Transform().SetSizeDelta({140, 60}); }},
+        {"texte étiré", [&] { label.Transform().SetAnchors({0, 0}, {1, 1}); }},
+        {"lignes plus grandes", [&] { lines.SetFontSize(30); }},
+        {"ombre ajoutée", [&] { small.Add<Shadow>().SetEffectDistance({25, 25}); }},
+        {"enfant réactivé", [&] {
+             tall.SetActive(false);
+             host.Step(1.0 / 60);
+             lines.SetText("revenue, plus longue qu'avant, sous une boîte toujours trop basse");
+             tall.SetActive(true);
+         }},
+    };
+    for (const auto& c : changes) {
+        c.change();
+        host.Step(1.0 / 60);
+        check(c.what);
+    }
+}
+
+// A long scrolled list draws only the rows in its viewport, and its picture after scrolling is
+// the one a list built already scrolled gives.
+TEST(DrawCulling, AScrolledListDrawsWhatItShows) {
+    struct Screen {
+        HeadlessHost host{200, 200};
+        std::unique_ptr<SceneRenderer> renderer = SceneRenderer::Headless(200, 200);
+        DrawWalk walk;
+        Node* content = nullptr;
+        explicit Screen(float scrolled) {
+            host.SetRenderer(renderer.get());
+            Scene& scene = host.GetScene();
+            Node& canvas = scene.CreateNode("Interface");
+            canvas.Add<CanvasScaler>().SetReferenceResolution({200, 200});
+            Node& view = scene.CreateNode("Vue", &canvas);
+            view.Transform().SetSizeDelta({120, 100});
+            view.Add<Mask>();
+            content = &scene.CreateNode("Contenu", &view);
+            content->Transform().SetAnchors({0, 1}, {1, 1});
+            content->Transform().SetPivot({0.5f, 1});
+            content->Transform().SetSizeDelta({0, 0});
+            content->Transform().SetAnchoredPosition({0, scrolled});
+            content->Add<VerticalLayoutGroup>().SetChildForceExpand(true, false);
+            content->Add<ContentSizeFitter>().SetVerticalFit(FitMode::PreferredSize);
+            for (int i = 0; i < 300; ++i) {
+                Node& row = scene.CreateNode("Ligne", content);
+                row.Add<Image>().SetColor(i % 3 == 0 ? Color{1, 0, 0, 1} : i % 3 == 1 ? Color{0, 0, 1, 1} : Color::White());
+                row.Add<LayoutElement>().SetPreferredHeight(30);
+                Node& mark = scene.CreateNode("Marque", &row);
+                mark.Transform().SetAnchors({0, 0.5f}, {0, 0.5f});
+                mark.Transform().SetSizeDelta({10, 10});
+                mark.SetLocalRotation(static_cast<float>(i * 7));
+                mark.Add<Image>().SetColor(Color::Black());
+            }
+            host.Step(1.0 / 60);
+        }
+        int Drawn() {
+            DrawList list;
+            list.SetCullRect({0, 0, 200, 200});
+            walk.Build(host.GetScene(), list, 200);
+            return walk.GraphicCount();
+        }
+    };
+    Screen scrolled(0);
+    EXPECT_LE(scrolled.Drawn(), 2 * 5 + 4) << "four rows and a part fit the viewport, with their marks";
+    for (const float y : {15.0f, 3000.0f, 8985.0f}) {
+        scrolled.content->Transform().SetAnchoredPosition({0, y});
+        scrolled.host.Step(1.0 / 60);
+        EXPECT_LE(scrolled.Drawn(), 2 * 5 + 4) << y;
+        Screen built(y);
+        const Image32 a = scrolled.renderer->ReadPixels(), b = built.renderer->ReadPixels();
+        EXPECT_TRUE(a.rgba == b.rgba) << "scrolled to " << y;
+        EXPECT_EQ(scrolled.renderer->List().Indices(), built.renderer->List().Indices()) << y;
+        // Hit testing skips the rows away from the pointer and still finds the one under it.
+        for (const Vec2 p : {Vec2{100, 145}, Vec2{45, 140}, Vec2{155, 148}}) {
+            const NodeRef a = Raycaster::Raycast(scrolled.host.GetScene(), p);
+            const NodeRef b = Raycaster::Raycast(built.host.GetScene(), p);
+            ASSERT_TRUE(a && b) << y << " " << p.x << "," << p.y;
+            EXPECT_EQ(a->Path(), b->Path());
+            const auto row = [](const NodeRef& hit) { return hit->Name() == "Marque" ? hit->Parent() : hit.Get(); };
+            EXPECT_EQ(row(a)->SiblingIndex(), row(b)->SiblingIndex()) << y;
+        }
+    }
 }
 
 }  // namespace

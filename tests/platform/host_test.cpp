@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/host/headless_host.h"
+#include "platform/system/time.h"
 #include "platform/ui/canvas_scaler.h"
 
 using namespace ZimbryCards::Platform;
@@ -83,6 +84,39 @@ TEST(Host, ScalerAppliesInTheFrameItChanges) {
     host.Step(0.016);
     EXPECT_NEAR(renderer.canvasWidth, 1200, 1e-2);
     EXPECT_EQ(host.GetScene().Screen().width, 1600);
+}
+
+Routine WakeAfter(Journal* log, double seconds) {
+    co_await WaitRealtime(seconds);
+    log->push_back("réveil " + std::to_string(Time::SinceLaunch()));
+}
+
+// Animation steps, audio and the tap cooldown read the unscaled time since launch and the frame
+// delta; scheduled waits, pointer events and scroll views read the scene's clock. All one clock,
+// started by the host, never running backwards.
+TEST(Host, OneClockForEveryoneFromTheHostsStart) {
+    {
+        HeadlessHost earlier;
+        earlier.Run(1.0, 0.25);
+    }
+    HeadlessHost host;
+    EXPECT_EQ(Time::SinceLaunch(), 0.0) << "a host starts the clock";
+    Journal log;
+    Node& n = host.GetScene().CreateNode("N");
+    struct Idle : Component {};
+    n.Add<Idle>().StartRoutine(WakeAfter(&log, 0.5));
+    const struct {
+        double advance, time, delta;
+    } steps[] = {{0.25, 0.25, 0.25}, {0.125, 0.375, 0.125}, {-0.25, 0.375, 0}, {0.375, 0.5, 0.125}};
+    for (const auto& s : steps) {
+        host.AdvanceClock(s.advance);
+        host.Frame();
+        EXPECT_EQ(Time::SinceLaunch(), s.time);
+        EXPECT_EQ(Time::FrameDelta(), s.delta);
+        EXPECT_EQ(host.Clock().time, s.time);
+        EXPECT_EQ(host.Clock().delta, s.delta);
+    }
+    EXPECT_EQ(log, (Journal{"réveil 0.500000"}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -222,6 +223,80 @@ TEST(ImmediateGuiTest, ScrollViewFillsTheAreaScrollsByDragAndCancelsTheClick) {
 
 
 // The solver alone, on items of known sizes.
+// Scripted runs and tests find what the last repaint drew by its text, whole or by its first
+// line, where it is visible; centred text is drawn from whole pixels at any scale.
+TEST(ImmediateGuiTest, DrawnTextsAreFoundWhereTheyAreVisible) {
+    ImmediateGui gui;
+    DrawList list;
+    GuiStyle centred = GuiSkin::Default().label;
+    centred.fontSize = 20;
+    centred.alignment = TextAnchor::MiddleCenter;
+    const float scale = 1.7f;
+    Vec2 scroll;
+    const auto frame = [&] {
+        list.Clear();
+        gui.Frame(600, 600, list, [&](ImmediateGui& g) {
+            g.matrix = Affine::Scale({scale, scale});
+            g.BeginArea({10.3f, 10.3f, 300, 300});
+            g.Label({20.4f, 20.45f, 200, 60}, "Titre\nsous-titre", centred);
+            g.Space(70);
+            scroll = g.BeginScrollView(scroll);
+            for (int i = 0; i < 40; ++i) g.Button("Ligne " + std::to_string(i), g.Skin().button, {.height = 30});
+            g.EndScrollView();
+            g.EndArea();
+        });
+    };
+    frame();
+    const std::optional<Rect> title = gui.FindDrawn("Titre");
+    ASSERT_TRUE(title);
+    EXPECT_EQ(gui.FindDrawn("Titre\nsous-titre"), title);
+    EXPECT_NEAR(title->x, 20.4f * scale, 0.01f);
+    EXPECT_NEAR(title->width, 200 * scale, 0.01f);
+    EXPECT_FALSE(gui.FindDrawn("sous-titre")) << "only the first line names a text";
+    EXPECT_FALSE(gui.FindDrawn("Absent"));
+
+    // Clipped to the scroll view: the last lines are out of view until it scrolls.
+    const std::optional<Rect> first = gui.FindDrawn("Ligne 0");
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(gui.FindDrawn("Ligne 39"));
+    gui.Queue({GuiEventType::Scroll, first->Center(), {0, 1000}});
+    frame();
+    frame();
+    EXPECT_TRUE(gui.FindDrawn("Ligne 39"));
+    EXPECT_FALSE(gui.FindDrawn("Ligne 0"));
+
+    // Every glyph quad has its corners on whole pixels (drawn outside any clip, which would cut them).
+    list.Clear();
+    gui.Frame(600, 600, list, [&](ImmediateGui& g) {
+        g.matrix = Affine::Scale({scale, scale});
+        g.Label({20.4f, 20.45f, 200, 61.3f}, "Titre\nsous-titre", centred);
+    });
+    int glyphCorners = 0;
+    for (const DrawBatch& batch : list.Batches()) {
+        if (!batch.texture) continue;
+        for (uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; ++i) {
+            const Vec2 p = list.Vertices()[static_cast<size_t>(list.Indices()[i])].position;
+            EXPECT_NEAR(p.x, std::round(p.x), 1e-3f);
+            EXPECT_NEAR(p.y, std::round(p.y), 1e-3f);
+            ++glyphCorners;
+        }
+    }
+    EXPECT_GT(glyphCorners, 0);
+
+    // A button too narrow for its text keeps the text inside its rect.
+    list.Clear();
+    gui.Frame(600, 600, list, [&](ImmediateGui& g) {
+        g.matrix = Affine::Scale({scale, scale});
+        g.Button({20, 20, 60, 30}, "Un texte bien trop long pour ce bouton", g.Skin().button);
+    });
+    float right = 0;
+    for (const DrawBatch& batch : list.Batches())
+        for (uint32_t i = batch.firstIndex; batch.texture && i < batch.firstIndex + batch.indexCount; ++i)
+            right = std::max(right, list.Vertices()[static_cast<size_t>(list.Indices()[i])].position.x);
+    EXPECT_GT(right, 20 * scale);
+    EXPECT_LE(right, 80 * scale + 1e-3f);
+}
+
 TEST(GuiLayoutTest, RowsShareSqueezeAndFillHeight) {
     auto control = [](float minWidth, float height, std::optional<float> fixedWidth = std::nullopt) {
         GuiLayoutItem item;

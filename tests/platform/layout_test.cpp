@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/layout/aspect_ratio_fitter.h"
 #include "platform/layout/content_size_fitter.h"
@@ -249,6 +253,216 @@ TEST(LayoutInFrame, WrappedLabelGrowsItsRowInTheFrameItIsBuilt) {
                 0.5f)
         << "the next row starts right below the grown one";
     EXPECT_NEAR(list.Transform().Size().y, 2 * one + tall, 0.5f);
+}
+
+}  // namespace
+
+namespace {
+
+// The layout as it was before it became incremental: every canvas solved whole, every frame.
+struct SolveEverything : ILayoutPass {
+    LayoutSystem solver;
+    void Run(Scene& scene) override {
+        for (const NodeRef& ref : scene.CanvasRoots())
+            if (Node* n = ref.Get()) solver.Solve(*n);
+    }
+};
+
+Node& Child(Scene& scene, Node& parent, const std::string& name, Vec2 size = {100, 100}) {
+    Node& n = scene.CreateNode(name, &parent);
+    n.Transform().SetSizeDelta(size);
+    return n;
+}
+
+Text& Label(Scene& scene, Node& parent, const std::string& text) {
+    auto& t = Child(scene, parent, "Texte").Add<Text>();
+    t.SetFontSize(36);
+    t.SetText(text);
+    return t;
+}
+
+// A screen of every layout piece: a column placing a title, a list (rows of icon and wrapped
+// text, then a grid of cells with aspect-fitted pictures) and a footer; a fitted panel beside it.
+void BuildScreen(Scene& scene) {
+    Node& canvas = scene.CreateNode("Interface");
+    canvas.Add<CanvasScaler>();
+    Node& column = Child(scene, canvas, "Colonne");
+    column.Transform().SetAnchors({0, 0}, {1, 1});
+    column.Transform().SetSizeDelta({-80, -80});
+    auto& columnGroup = column.Add<VerticalLayoutGroup>();
+    columnGroup.SetPadding({10, 10, 20, 20});
+    columnGroup.SetSpacing(12);
+    columnGroup.SetChildForceExpand(true, false);
+    Label(scene, column, "Titre de l'écran");
+    Node& list = Child(scene, column, "Liste");
+    list.Add<LayoutElement>().SetFlexibleHeight(1);
+    Node& content = Child(scene, list, "Contenu");
+    content.Transform().SetAnchors({0, 1}, {1, 1});
+    content.Transform().SetPivot({0.5f, 1});
+    content.Transform().SetSizeDelta({0, 0});
+    auto& contentGroup = content.Add<VerticalLayoutGroup>();
+    contentGroup.SetChildControlSize(true, false);
+    contentGroup.SetChildForceExpand(true, false);
+    contentGroup.SetSpacing(8);
+    content.Add<ContentSizeFitter>().SetVerticalFit(FitMode::PreferredSize);
+    for (int i = 0; i < 6; ++i) {
+        Node& row = Child(scene, content, "Ligne " + std::to_string(i), {0, 120});
+        auto& rowGroup = row.Add<HorizontalLayoutGroup>();
+        rowGroup.SetChildForceExpand(false, true);
+        rowGroup.SetSpacing(16);
+        row.Add<ContentSizeFitter>().SetVerticalFit(FitMode::PreferredSize);
+        auto& icon = Child(scene, row, "Icône").Add<LayoutElement>();
+        icon.SetPreferredWidth(80);
+        icon.SetMinHeight(80);
+        Text& text = Label(scene, row, "Ligne " + std::to_string(i) + (i % 2 ? " avec un texte assez long pour passer à la ligne" : ""));
+        text.GetNode().Add<LayoutElement>().SetFlexibleWidth(1);
+    }
+    Node& grid = Child(scene, content, "Grille", {0, 0});
+    auto& gridGroup = grid.Add<GridLayoutGroup>();
+    gridGroup.SetCellSize({200, 260});
+    gridGroup.SetColumnCount(3);
+    gridGroup.SetChildAlignment(TextAnchor::UpperCenter);
+    for (int i = 0; i < 6; ++i) {
+        Node& cell = Child(scene, grid, "Case " + std::to_string(i));
+        auto& picture = Child(scene, cell, "Image").Add<AspectRatioFitter>();
+        picture.SetMode(AspectMode::FitInParent);
+        picture.SetAspectRatio(0.7f);
+    }
+    Node& footer = Child(scene, column, "Pied", {0, 100});
+    footer.Add<HorizontalLayoutGroup>().SetSpacing(20);
+    for (const char* name : {"Retour", "Suivant"}) Child(scene, footer, name).Add<LayoutElement>().SetMinWidth(180);
+    Node& panel = Child(scene, canvas, "Panneau");
+    panel.Transform().SetAnchors({1, 0}, {1, 0});
+    panel.Transform().SetPivot({1, 0});
+    auto& fit = panel.Add<ContentSizeFitter>();
+    fit.SetHorizontalFit(FitMode::PreferredSize);
+    fit.SetVerticalFit(FitMode::PreferredSize);
+    panel.Add<Text>().SetText("Panneau");
+}
+
+void ExpectSameRects(const Node& a, const Node& b, const std::string& step) {
+    ASSERT_EQ(a.ChildCount(), b.ChildCount()) << step << " " << a.Path();
+    EXPECT_EQ(a.Transform().LocalRect(), b.Transform().LocalRect()) << step << " " << a.Path();
+    EXPECT_EQ(a.Transform().LocalPosition(), b.Transform().LocalPosition()) << step << " " << a.Path();
+    for (size_t i = 0; i < a.ChildCount(); ++i) ExpectSameRects(*a.Child(i), *b.Child(i), step);
+}
+
+// Solving only what changed gives, frame after frame, the rects of solving everything.
+TEST(LayoutInFrame, SolvingWhatChangedMatchesSolvingEverything) {
+    HeadlessHost incremental(1080, 1920), reference(1080, 1920);
+    SolveEverything everything;
+    reference.SetLayoutPass(&everything);
+    BuildScreen(incremental.GetScene());
+    BuildScreen(reference.GetScene());
+
+    using Change = std::function<void(Scene&, HeadlessHost&)>;
+    auto at = [](Scene& s, const char* path) -> Node& { return *s.Find(std::string("Interface/") + path); };
+    const std::vector<std::pair<std::string, Change>> changes = {
+        {"rien", [](Scene&, HeadlessHost&) {}},
+        {"texte plus long", [&](Scene& s, HeadlessHost&) {
+             at(s, "Colonne/Liste/Contenu/Ligne 2/Texte").Get<Text>()->SetText("Un texte bien plus long qu'avant, sur plusieurs lignes sans doute");
+         }},
+        {"défilement", [&](Scene& s, HeadlessHost&) { at(s, "Colonne/Liste/Contenu").Transform().SetAnchoredPosition({0, 340}); }},
+        {"ligne déplacée à la main", [&](Scene& s, HeadlessHost&) {
+             at(s, "Colonne/Liste/Contenu/Ligne 1").Transform().SetAnchoredPosition({55, -5});
+         }},
+        {"ligne agrandie à la main", [&](Scene& s, HeadlessHost&) {
+             at(s, "Colonne/Liste/Contenu/Ligne 3").Transform().SetSizeDelta({900, 400});
+         }},
+        {"ligne masquée", [&](Scene& s, HeadlessHost&) { at(s, "Colonne/Liste/Contenu/Ligne 0").SetActive(false); }},
+        {"ligne remontrée", [&](Scene& s, HeadlessHost&) { at(s, "Colonne/Liste/Contenu/Ligne 0").SetActive(true); }},
+        {"ordre changé", [&](Scene& s, HeadlessHost&) { at(s, "Colonne/Liste/Contenu/Ligne 4").SetAsFirstSibling(); }},
+        {"icône élargie", [&](Scene& s, HeadlessHost&) {
+             at(s, "Colonne/Liste/Contenu/Ligne 5/Icône").Get<LayoutElement>()->SetPreferredWidth(300);
+         }},
+        {"marges du groupe", [&](Scene& s, HeadlessHost&) {
+             at(s, "Colonne").Get<VerticalLayoutGroup>()->SetPadding({40, 0, 60, 0});
+         }},
+        {"élément désactivé", [&](Scene& s, HeadlessHost&) {
+             at(s, "Colonne/Liste").Get<LayoutElement>()->SetEnabled(false);
+         }},
+        {"colonnes de la grille", [&](Scene& s, HeadlessHost&) {
+             at(s, "Colonne/Liste/Contenu/Grille").Get<GridLayoutGroup>()->SetColumnCount(2);
+         }},
+        {"rapport de l'image", [&](Scene& s, HeadlessHost&) {
+             at(s, "Colonne/Liste/Contenu/Grille/Case 4/Image").Get<AspectRatioFitter>()->SetAspectRatio(1.5f);
+         }},
+        {"image déplacée à la main", [&](Scene& s, HeadlessHost&) {
+             at(s, "Colonne/Liste/Contenu/Grille/Case 1/Image").Transform().SetAnchoredPosition({30, 30});
+         }},
+        {"ligne changée de groupe", [&](Scene& s, HeadlessHost&) {
+             at(s, "Colonne/Liste/Contenu/Ligne 1").SetParent(&at(s, "Colonne/Pied"));
+         }},
+        {"ligne détruite", [&](Scene& s, HeadlessHost&) { at(s, "Colonne/Liste/Contenu/Ligne 2").Destroy(); }},
+        {"ligne ajoutée", [&](Scene& s, HeadlessHost&) {
+             Label(s, at(s, "Colonne/Liste/Contenu"), "Nouvelle ligne");
+         }},
+        {"ajustement du panneau", [&](Scene& s, HeadlessHost&) {
+             at(s, "Panneau").Get<ContentSizeFitter>()->SetHorizontalFit(FitMode::Unconstrained);
+         }},
+        {"texte du panneau", [&](Scene& s, HeadlessHost&) { at(s, "Panneau").Get<Text>()->SetFontSize(60); }},
+        {"échelle et rotation", [&](Scene& s, HeadlessHost&) {
+             at(s, "Colonne/Pied").SetLocalScale({0.5f, 0.5f, 1});
+             at(s, "Colonne/Liste/Contenu/Ligne 3").SetLocalRotation(10);
+         }},
+        {"écran tourné", [](Scene&, HeadlessHost& h) { h.SetScreenSize(1920, 1080); }},
+    };
+    for (const auto& [name, change] : changes) {
+        change(incremental.GetScene(), incremental);
+        change(reference.GetScene(), reference);
+        for (int frame = 0; frame < 3; ++frame) {
+            incremental.Step(1.0 / 60);
+            reference.Step(1.0 / 60);
+            ExpectSameRects(*incremental.GetScene().Find("Interface"), *reference.GetScene().Find("Interface"),
+                            name + " +" + std::to_string(frame));
+        }
+    }
+}
+
+// A still screen solves nothing; a change solves the groups that read it, up to the first node
+// that places nothing; a scrolled list, a scaled or recoloured node solve nothing at all.
+TEST(LayoutInFrame, OnlyWhatChangedIsSolvedAgain) {
+    HeadlessHost host(1080, 1920);
+    LayoutSystem layout;
+    host.SetLayoutPass(&layout);
+    Scene& scene = host.GetScene();
+    BuildScreen(scene);
+    for (int i = 0; i < 3; ++i) host.Step(1.0 / 60);
+    auto at = [&](const char* path) -> Node& { return *scene.Find(std::string("Interface/") + path); };
+    auto solved = [&] {
+        std::vector<std::string> paths;
+        for (const NodeRef& r : layout.LastSolved()) paths.push_back(r ? r->Path() : "?");
+        return paths;
+    };
+    using Paths = std::vector<std::string>;
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        Paths want;
+    } cases[] = {
+        {"rien", [] {}, {}},
+        {"défilement", [&] { at("Colonne/Liste/Contenu").Transform().SetAnchoredPosition({0, 500}); }, {}},
+        {"échelle", [&] { at("Colonne/Liste/Contenu/Ligne 0").SetLocalScale({0.95f, 0.95f, 1}); }, {}},
+        {"même texte", [&] { at("Panneau").Get<Text>()->SetText("Panneau"); }, {}},
+        {"couleur", [&] { at("Panneau").Get<Text>()->SetColor({1, 0, 0, 1}); }, {}},
+        {"texte d'une ligne", [&] { at("Colonne/Liste/Contenu/Ligne 1/Texte").Get<Text>()->SetText("Court"); },
+         {"Interface/Colonne/Liste/Contenu"}},
+        {"texte du panneau", [&] { at("Panneau").Get<Text>()->SetText("Autre"); }, {"Interface/Panneau"}},
+        {"image d'une case", [&] { at("Colonne/Liste/Contenu/Grille/Case 0/Image").Transform().SetAnchoredPosition({9, 9}); },
+         {"Interface/Colonne/Liste/Contenu/Grille/Case 0/Image"}},
+        {"taille de la colonne", [&] { at("Colonne").Transform().SetSizeDelta({-200, -80}); }, {"Interface/Colonne"}},
+    };
+    for (const auto& c : cases) {
+        c.change();
+        host.Step(1.0 / 60);
+        EXPECT_EQ(solved(), c.want) << c.what;
+        // What a solve wrote is checked again (a fitted row under a group takes two solves to
+        // settle), then the screen is still again.
+        int frames = 0;
+        do host.Step(1.0 / 60);
+        while (!layout.LastSolved().empty() && ++frames < 4);
+        EXPECT_EQ(solved(), Paths{}) << c.what << ": settled";
+    }
 }
 
 }  // namespace

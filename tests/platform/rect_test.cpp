@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/host/headless_host.h"
 #include "platform/ui/canvas_scaler.h"
 
@@ -103,6 +105,51 @@ TEST(RectTransform, WorldTransformsThroughScaleRotationAndCanvas) {
     holder.Transform().SetAnchoredPosition({0, 300});
     other.SetParent(&holder);
     ExpectNear(other.Transform().WorldPosition(), {270 - 50, 480 + 150}, "reparented");
+}
+
+// Rects and matrices are cached and read many times a frame: after any change up the chain
+// they follow it, and writing what is already there changes nothing at all.
+TEST(RectTransform, CachedResultsFollowEveryChangeUpTheChain) {
+    Scene scene;
+    Node& top = scene.CreateNode("Haut");
+    top.Transform().SetSizeDelta({400, 300});
+    Node& middle = scene.CreateNode("Milieu", &top);
+    middle.Transform().SetAnchors({0, 0}, {1, 1});
+    middle.Transform().SetSizeDelta({-40, -40});
+    Node& leaf = scene.CreateNode("Feuille", &middle);
+    leaf.Transform().SetAnchors({1, 1}, {1, 1});
+    leaf.Transform().SetSizeDelta({10, 10});
+    Node& other = scene.CreateNode("Ailleurs");
+    other.Transform().SetSizeDelta({100, 100});
+    // The corner of the leaf in world space, read before each check so every cache is warm.
+    const auto corner = [&] { return leaf.Transform().TransformPoint(leaf.Transform().LocalRect().Max()); };
+    ExpectNear(corner(), {185, 135}, "built");
+
+    const uint64_t version = scene.TransformVersion();
+    top.Transform().SetSizeDelta({400, 300});
+    middle.Transform().SetOffsetMin(middle.Transform().OffsetMin());
+    leaf.SetLocalScale(Vec3::One());
+    leaf.Transform().SetInsetAndSizeFromParentEdge(RectEdge::Right, -5, 10);
+    EXPECT_EQ(scene.TransformVersion(), version) << "writing the same values is no change";
+    ExpectNear(corner(), {185, 135}, "unchanged");
+
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        Vec2 want;
+    } steps[] = {
+        {"top resized", [&] { top.Transform().SetSizeDelta({600, 300}); }, {285, 135}},
+        {"top moved", [&] { top.Transform().SetAnchoredPosition({10, 20}); }, {295, 155}},
+        {"middle scaled", [&] { middle.SetLocalScale({0.5f, 0.5f, 1}); }, {152.5f, 87.5f}},
+        {"middle pivot", [&] { middle.Transform().SetPivot({0, 0}); }, {10 - 300 + 0.5f * 565, 20 - 150 + 0.5f * 265}},
+        {"leaf rotated", [&] { leaf.SetLocalRotation(180); }, {10 - 300 + 0.5f * 555, 20 - 150 + 0.5f * 255}},
+        {"leaf moved to another parent", [&] { leaf.SetParent(&other); }, {50 - 5, 50 - 5}},
+        {"other resized", [&] { other.Transform().SetSizeDelta({200, 50}); }, {100 - 5, 25 - 5}},
+    };
+    for (const auto& s : steps) {
+        s.change();
+        ExpectNear(corner(), s.want, s.what);
+    }
 }
 
 TEST(CanvasScaler, MatchWidthOrHeight) {

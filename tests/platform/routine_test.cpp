@@ -177,4 +177,35 @@ TEST_F(Fixture, RoutineDestroyingItsOwnerStopsAtSuspension) {
     EXPECT_EQ(host.GetScene().Routines().Count(), 0u);
 }
 
+// Counts its resumptions on the component that owns it.
+struct Counter : Component {
+    int resumed = 0;
+    static Routine Loop(Counter* self) {
+        for (;;) {
+            co_await NextFrame();
+            ++self->resumed;
+        }
+    }
+};
+
+TEST_F(Fixture, ARoutineStartedOnADyingComponentIsRefused) {
+    Scene& scene = host.GetScene();
+    Node& dying = scene.CreateNode("Mourant");
+    auto& onNode = dying.Add<Counter>();
+    Node& other = scene.CreateNode("Vivant");
+    auto& alone = other.Add<Counter>();
+    dying.Destroy();
+    alone.Destroy();
+    // Between the destroy and the sweep, then from the hooks the sweep runs.
+    EXPECT_FALSE(onNode.StartRoutine(Counter::Loop(&onNode)).IsRunning());
+    EXPECT_FALSE(alone.StartRoutine(Counter::Loop(&alone)).IsRunning());
+    struct LastWords : Counter {
+        void OnDisable() override { StartRoutine(Loop(this)); }
+        void OnDestroy() override { StartRoutine(Loop(this)); }
+    };
+    scene.CreateNode("Adieu").Add<LastWords>().GetNode().Destroy();
+    Frames(3);  // the sweep frees them; a routine left behind would resume on freed memory
+    EXPECT_EQ(scene.Routines().Count(), 0u);
+}
+
 }  // namespace

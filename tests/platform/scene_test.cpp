@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -189,6 +190,76 @@ TEST(Scene, ComponentDestroyAloneKeepsNode) {
     scene.Sweep();
     EXPECT_TRUE(n.Components().empty());
     EXPECT_EQ(log.back(), "p:destroy");
+}
+
+// Destroys another component from its own OnDestroy, as a screen tearing down what it built.
+struct Unhooker : Component {
+    Component* other = nullptr;
+    void OnDestroy() override { other->Destroy(); }
+};
+
+TEST(Scene, DestroyingAComponentWhoseNodeIsDyingDoesNothing) {
+    std::vector<std::string> log;
+    Scene scene;
+    // The other component dies in the same batch: on a later root, and on a child of the same subtree.
+    Node& a = scene.CreateNode("A");
+    Node& b = scene.CreateNode("B");
+    Node& child = scene.CreateNode("Enfant", &a);
+    a.Add<Unhooker>().other = &b.Add<Probe>(log, "b");
+    child.Add<Unhooker>().other = &child.Add<Probe>(log, "enfant");
+    a.Destroy();
+    b.Destroy();
+    scene.Sweep();
+    scene.Sweep();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "b:destroy"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "enfant:destroy"), 1);
+    EXPECT_EQ(scene.LiveNodeCount(), 0u);
+}
+
+TEST(Scene, AChildOfADyingParentIsBornDying) {
+    std::vector<std::string> log;
+    Scene scene;
+    Node& parent = scene.CreateNode("Fenêtre");
+    parent.Destroy();
+    Node& child = scene.CreateNode("Bouton", &parent);
+    Node& grandchild = scene.CreateNode("Texte", &child);
+    grandchild.Add<Probe>(log, "t");  // building under a dying layer still works, and goes with it
+    EXPECT_TRUE(child.IsDestroyed());
+    EXPECT_TRUE(grandchild.IsDestroyed());
+    EXPECT_FALSE(child.Ref());
+    EXPECT_TRUE(scene.Roots().empty()) << "never a stray root";
+    EXPECT_EQ(scene.LiveNodeCount(), 0u);
+    scene.RunUpdate();
+    scene.Sweep();
+    EXPECT_EQ(log, (std::vector<std::string>{"t:create", "t:destroy"})) << "never enabled nor updated";
+    EXPECT_TRUE(scene.Roots().empty());
+}
+
+// Only components with a per-frame hook are visited each frame; one inherited from a base counts.
+TEST(Scene, PerFrameHooksInheritedFromABaseStillRun) {
+    struct Ticking : Component {
+        std::vector<std::string>* log = nullptr;
+        void Update() override { log->push_back("update"); }
+    };
+    struct Named : Ticking {};
+    struct Late : Component {
+        std::vector<std::string>* log = nullptr;
+        void LateUpdate() override { log->push_back("late"); }
+    };
+    struct Quiet : Component {};
+    std::vector<std::string> log;
+    Scene scene;
+    Node& n = scene.CreateNode("N");
+    n.Add<Quiet>();
+    n.Add<Named>().log = &log;
+    n.Add<Late>().log = &log;
+    scene.RunUpdate();
+    scene.RunLateUpdate();
+    EXPECT_EQ(log, (std::vector<std::string>{"update", "late"}));
+    n.Get<Named>()->Destroy();
+    scene.Sweep();
+    scene.RunUpdate();
+    EXPECT_EQ(log.size(), 2u);
 }
 
 }  // namespace

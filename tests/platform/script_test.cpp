@@ -126,12 +126,63 @@ TEST(Script, AHeadlessRunFailsWhenTheLogHoldsAnError) {
     options.width = 270;
     options.height = 480;
     LogCapture log;
-    EXPECT_EQ(RunScriptHeadless(options, [](HeadlessHost&) { Log::Warning("attention"); }), 0);
-    EXPECT_EQ(RunScriptHeadless(options, [](HeadlessHost&) { Log::Error("panne au démarrage"); }), 1);
+    EXPECT_EQ(RunScriptHeadless(options, [](HeadlessHost&, SceneRenderer&) { Log::Warning("attention"); }), 0);
+    EXPECT_EQ(RunScriptHeadless(options, [](HeadlessHost&, SceneRenderer&) { Log::Error("panne au démarrage"); }), 1);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "le journal contient des erreurs"));
     // Errors logged before the run are not the run's.
     EXPECT_EQ(RunScriptHeadless(options, nullptr), 0);
     std::filesystem::remove(file);
+}
+
+TEST(Script, AHeadlessRunCanDrawOnlyThePicturedFrames) {
+    const auto dir = std::filesystem::temp_directory_path() / "zc_script_pictured";
+    std::filesystem::create_directories(dir);
+    const auto script = dir / "run.txt";
+    const auto shot = dir / "shot.png";
+    {
+        std::FILE* f = std::fopen(script.string().c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        std::fputs(("wait 0.5\nscreenshot " + shot.string() + "\n").c_str(), f);
+        std::fclose(f);
+    }
+    HeadlessRunOptions options;
+    options.scriptPath = script.string();
+    options.width = 270;
+    options.height = 480;
+    options.drawPicturedOnly = true;
+    bool attached = true;
+    EXPECT_EQ(RunScriptHeadless(options, [&attached](HeadlessHost& host, SceneRenderer&) {
+                  attached = host.Renderer() != nullptr;
+                  Node& canvas = host.GetScene().CreateNode("Interface");
+                  canvas.Add<CanvasScaler>();
+                  canvas.Add<Image>().SetColor({0.2f, 0.4f, 0.8f, 1});
+              }),
+              0);
+    EXPECT_FALSE(attached) << "no frame is drawn but the pictured ones";
+    EXPECT_TRUE(std::filesystem::exists(shot));
+    std::filesystem::remove_all(dir);
+}
+
+// A name that is no node of the scene goes to the runner's locator (immediate-mode controls);
+// a node's path still wins, and a name neither knows fails the run.
+TEST_F(ScriptFixture, NamesThatAreNoNodeGoToTheLocator) {
+    std::vector<std::string> asked;
+    const auto play = [&](const char* text) {
+        ScriptRunner runner(host, nullptr);
+        runner.SetLocator([&](const std::string& name) -> std::optional<Vec2> {
+            asked.push_back(name);
+            if (name == "Ouvrir un paquet") return Vec2{270, 680};  // the button's centre, in screenshot pixels
+            return std::nullopt;
+        });
+        return runner.Run(ParseScript(text));
+    };
+    EXPECT_TRUE(play("tap Ouvrir un paquet\npress Ouvrir un paquet\nrelease\ntap Interface/Ouvrir\n"));
+    EXPECT_EQ(clicks, 3);
+    EXPECT_EQ(asked, (std::vector<std::string>{"Ouvrir un paquet", "Ouvrir un paquet"}));
+    LogCapture log;
+    EXPECT_FALSE(play("tap Alchimie\n"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "« Alchimie »"));
+    EXPECT_EQ(clicks, 3);
 }
 
 TEST_F(ScriptFixture, DragScrollsAndTheScreenshotIsWritten) {

@@ -4,135 +4,80 @@
 //
 // Until the home screen exists, the tour starts each game the way the home screen will: the game
 // is made pending, then the host plays it on the overlay layer.
-#include <gtest/gtest.h>
-
-#include <unistd.h>
-
-#include <atomic>
 #include <cmath>
-#include <filesystem>
-#include <memory>
 #include <string>
 
 #include "app/game_session.h"
 #include "minigames/mini_game_base.h"
 #include "minigames/mini_game_host.h"
-#include "platform/storage/data_folder.h"
 #include "platform/system/log.h"
 #include "platform/system/random.h"
-#include "platform/ui/scene_renderer.h"
 #include "platform/ui/text.h"
-#include "ui/ui_fixture.h"
+#include "tour/tour_fixture.h"
 
 namespace ZimbryCards::App::MiniGames::Tour {
 namespace {
 
-namespace fs = std::filesystem;
 using namespace App::Testing;
 using Core::MiniGame;
 
-constexpr int Width = 1080, Height = 2400, SafeTop = 120;
-constexpr double Dt = 1.0 / 60;
-
-class MiniGamesTour : public ::testing::Test {
+class MiniGamesTour : public TourFixture {
 protected:
     void SetUp() override {
-        static std::atomic<int> counter{0};
-        root = fs::temp_directory_path() / ("zc_tour_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-        fs::create_directories(root);
-        fs::create_directories(ZC_TOUR_DIR);
-        DataFolder::SetRoot(root.string());
-        ResetInterfaceStatics();
-        Palettes::MarkWelcomed();
+        TourFixture::SetUp();
+        // Not a tour of the welcome screen.
+        SeedWelcomeMark();
         MiniGameHost::ResetStatics();
         // The same zones, gaps and poses on every run, so the pictures can be compared.
         Platform::Random::Seed(22);
         // The home screen is not built yet: an empty column stands in for it.
         ZimbryApp::Connect().createHome = [](Node&, Node&, GameSession&) {};
-        host = std::make_unique<HeadlessHost>(Width, Height);
-        host->SetSafeArea({0, 0, static_cast<float>(Width), static_cast<float>(Height - SafeTop)});
-        renderer = SceneRenderer::Headless(Width, Height);
-        ASSERT_TRUE(renderer);
-        ZimbryApp::Boot(*host);
-        Frame();
+        BootApp();
     }
     void TearDown() override {
-        host->SetRenderer(nullptr);
-        host.reset();
         MiniGameHost::ResetStatics();
-        ResetInterfaceStatics();
         Platform::Random::Reset();
-        Preferences::Reset();
-        DataFolder::Reset();
-        fs::remove_all(root);
+        TourFixture::TearDown();
     }
 
-    GameSession& Session() { return ZimbryApp::Instance()->Session(); }
-    Node& Overlay() { return *host->GetScene().Find("Zimbry Cards/Interface/Fenêtres"); }
-    Node* Find(const std::string& path) {
-        return host->GetScene().Find("Zimbry Cards/Interface/Fenêtres/Mini-jeu/Contenu/" + path);
-    }
-    Node& Need(const std::string& path) {
-        Node* node = Find(path);
-        if (!node) throw std::runtime_error("no node " + path);
-        return *node;
-    }
+    // Nodes of the running game's view.
+    Node* InGame(const std::string& path) { return Find("Fenêtres/Mini-jeu/Contenu/" + path); }
+    Node& NeedInGame(const std::string& path) { return Need("Fenêtres/Mini-jeu/Contenu/" + path); }
     MiniGameBase* Game() {
-        Node* area = Find("Zone de jeu");
+        Node* area = InGame("Zone de jeu");
         return area ? area->Get<MiniGameBase>() : nullptr;
     }
     // The big centre label, the view's last one.
     std::string BigLabel() {
-        const Node* content = host->GetScene().Find("Zimbry Cards/Interface/Fenêtres/Mini-jeu/Contenu");
+        const Node* content = Find("Fenêtres/Mini-jeu/Contenu");
         return content ? content->Child(6)->Get<Text>()->GetText() : "";
     }
-
-    void Frame() { host->Step(Dt); }
-    // One frame drawn and written as a picture to look at.
-    void Shoot(const std::string& name) {
-        host->SetRenderer(renderer.get());
-        Frame();
-        host->SetRenderer(nullptr);
-        std::string why;
-        EXPECT_TRUE(renderer->Screenshot((fs::path(ZC_TOUR_DIR) / name).string(), &why)) << why;
-    }
-    static Rect ScreenRect(const Node& node) {
-        const Rect local = node.Transform().LocalRect();
-        const Vec2 a = node.Transform().TransformPoint(local.Min()), b = node.Transform().TransformPoint(local.Max());
-        return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-    }
-    void TapAt(Vec2 p) {
-        host->PointerDown(p, 0);
-        host->PointerUp(p, 0);
-        Frame();
-    }
-    void Tap(const Node& node) { TapAt(ScreenRect(node).Center()); }
 
 public:
     // What a player does in each game, looking at the screen; one frame.
     void PlayCushion() {
-        const Rect cursor = ScreenRect(Need("Zone de jeu/Barre/Curseur"));
-        const Rect zone = ScreenRect(Need("Zone de jeu/Barre/Zone parfaite"));
+        const Rect cursor = ScreenRect(NeedInGame("Zone de jeu/Barre/Curseur"));
+        const Rect zone = ScreenRect(NeedInGame("Zone de jeu/Barre/Zone parfaite"));
         const float x = cursor.Center().x;
         if (x > zone.x + 4 && x < zone.x + zone.width - 4)
-            Tap(Need("Zone de jeu/Coussin"));
+            Tap(NeedInGame("Zone de jeu/Coussin"));
         else
             Frame();
     }
     void PlayFlush() {
-        const Node& ring = Need("Zone de jeu/Anneau");
+        const Node& ring = NeedInGame("Zone de jeu/Anneau");
         const float scale = ring.ActiveInHierarchy() ? ring.LocalScale().x : 3;
         if (scale > 1.5f) ringAway = true;
         if (ringAway && scale <= 1.04f) {
             ringAway = false;
-            Tap(Need("Zone de jeu/Cuvette"));
+            Tap(NeedInGame("Zone de jeu/Cuvette"));
         } else {
             Frame();
         }
     }
     void PlayJet() {
-        const Node& area = Need("Zone de jeu");
-        const Rect player = ScreenRect(Need("Zone de jeu/Péteur"));
+        const Node& area = NeedInGame("Zone de jeu");
+        const Rect player = ScreenRect(NeedInGame("Zone de jeu/Péteur"));
         float target = ScreenRect(area).Center().y;
         float nearest = 1e9f;
         // The next gap: between the halves of the first column still ahead of the player's left edge.
@@ -158,7 +103,7 @@ public:
     }
     void PlayAura() {
         if (++auraFrames % 8 == 0)
-            Tap(Need("Zone de jeu/Pose"));
+            Tap(NeedInGame("Zone de jeu/Pose"));
         else
             Frame();
     }
@@ -193,13 +138,13 @@ protected:
         EXPECT_FALSE(MiniGameHost::IsActive());
         EXPECT_FALSE(Session().Player().PendingMiniGame());
         const int paid = Session().Player().Energy().Current() - before;
-        EXPECT_EQ(result, "+" + std::to_string(paid) + " énergie") << name;
+        // Appended, not "+" + string: GCC 12 warns of a false overlap on that form in release.
+        std::string expected = "+";
+        expected += std::to_string(paid) + " énergie";
+        EXPECT_EQ(result, expected) << name;
         return paid;
     }
 
-    fs::path root;
-    std::unique_ptr<HeadlessHost> host;
-    std::unique_ptr<SceneRenderer> renderer;
     bool ringAway = false, falling = false;
     float lastY = 0;
     int auraFrames = 0;

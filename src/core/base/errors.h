@@ -28,6 +28,8 @@ struct FormatError : Error {
 struct InvalidArgumentError : Error {
     InvalidArgumentError(const std::string& message, std::string paramName)
         : Error(message), param(std::move(paramName)) {}
+    // The message followed by the parameter at fault, so that a log says which value was refused.
+    std::string WithParameter() const { return param.empty() ? what() : std::string(what()) + " (Parameter '" + param + "')"; }
     std::string param;
 };
 

@@ -246,4 +246,9 @@ std::string ShowControls(std::string_view text) {
     return out;
 }
 
+std::string WithoutByteOrderMark(std::string text) {
+    if (text.size() >= 3 && text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
+    return text;
+}
+
 }  // namespace ZimbryCards::Core

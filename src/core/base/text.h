@@ -22,6 +22,10 @@ char32_t ToUpperInvariant(char32_t cp);
 std::string ToLowerInvariant(std::string_view text);
 std::string ToUpperInvariant(std::string_view text);
 
+// The text without a leading UTF-8 byte-order mark (files written by other tools may start with
+// one, and it is not white space to the readers).
+std::string WithoutByteOrderMark(std::string text);
+
 // Ordinal comparison in UTF-16 code-unit order (negative, zero or positive).
 int OrdinalCompare(std::string_view a, std::string_view b);
 bool OrdinalLess(std::string_view a, std::string_view b);

@@ -32,6 +32,8 @@ public:
     void Clear();
     // Drops what falls entirely outside this rect (the output); no rect keeps everything.
     void SetCullRect(const Rect& r) { _cull = r; _hasCull = true; }
+    bool HasCullRect() const { return _hasCull; }
+    const Rect& CullRect() const { return _cull; }
 
     // Restricts what follows to the inside of a convex quad (corners in order, either winding).
     void PushClip(const Vec2 (&corners)[4]);

@@ -9,6 +9,8 @@ namespace ZimbryCards::Platform {
 
 Host::Host() : _scene(std::make_unique<Scene>()), _defaultLayout(std::make_unique<LayoutSystem>()) {
     _layout = _defaultLayout.get();
+    // Launch is the host's start: its clock reads 0 here.
+    Time::ResetFrameClock();
 }
 
 Host::~Host() = default;
@@ -43,18 +45,12 @@ void Host::Frame() {
     for (const HostEvent& e : _events) Deliver(e);
     scene.SetScreen(Screen());
 
-    FrameClock clock = scene.Clock();
-    const double now = ReadClock();
     // Frame 0 is the set-up before the first Frame(): routines started then resume in frame 1.
-    ++clock.frame;
-    clock.delta = now > clock.time ? now - clock.time : 0;
-    clock.time = now;
-    scene.SetClock(clock);
-    Time::AdvanceFrame(clock.delta);
+    Time::AdvanceFrame(ReadClock() - Time::SinceLaunch());
 
     if (IPointerDispatcher* d = _pointer ? _pointer : scene.PointerDispatcher()) d->Dispatch(scene, _events);
     scene.RunUpdate();
-    scene.Routines().Tick(clock.frame, clock.time);
+    scene.Routines().Tick();
     scene.RunLateUpdate();
 
     const ScreenInfo screen = Screen();

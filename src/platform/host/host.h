@@ -44,7 +44,7 @@ public:
     void Frame();
     Scene& GetScene() { return *_scene; }
     virtual ScreenInfo Screen() const = 0;
-    const FrameClock& Clock() const { return _scene->Clock(); }
+    FrameClock Clock() const { return _scene->Clock(); }
 
     // Frames per second the host aims at (0 = as fast as possible).
     int TargetFrameRate() const { return _targetFrameRate; }

@@ -82,6 +82,7 @@ void ImmediateGui::Frame(int screenWidth, int screenHeight, DrawList& list, cons
     }
     RunPass(GuiEventType::Layout, nullptr, onGui);
     list_ = &list;
+    drawn_.clear();
     RunPass(GuiEventType::Repaint, nullptr, onGui);
     list_ = nullptr;
 }
@@ -315,7 +316,7 @@ bool ImmediateGui::Toggle(bool value, std::string_view text, const GuiStyle& sty
     const bool clicked = HandleClick(id, r);
     if (list_) {
         DrawBackground(r, style, hotControl_ == id, value);
-        DrawText(r, text, style);
+        DrawText(r, text, style, true);
     }
     return clicked ? !value : value;
 }
@@ -349,7 +350,7 @@ bool ImmediateGui::Button(const Rect& rect, std::string_view text, const GuiStyl
     const bool clicked = HandleClick(id, rect);
     if (list_) {
         DrawBackground(rect, style, hotControl_ == id, false);
-        DrawText(rect, text, style);
+        DrawText(rect, text, style, true);
     }
     return clicked;
 }
@@ -427,19 +428,44 @@ void ImmediateGui::DrawBackground(const Rect& r, const GuiStyle& style, bool act
     }
 }
 
-void ImmediateGui::DrawText(const Rect& rect, std::string_view text, const GuiStyle& style) {
+std::optional<Rect> ImmediateGui::FindDrawn(std::string_view text) const {
+    for (const DrawnText& d : drawn_)
+        if (d.text == text) return d.pixels;
+    for (const DrawnText& d : drawn_)
+        if (std::string_view(d.text).substr(0, d.text.find('\n')) == text) return d.pixels;
+    return std::nullopt;
+}
+
+void ImmediateGui::DrawText(const Rect& rect, std::string_view text, const GuiStyle& style, bool clipToRect) {
     if (!list_ || text.empty()) return;
+    const Rect pixels = BoundsInPixels(matrix, rect);
+    Rect visible = pixels;
+    for (const Rect& clip : clips_) visible = Intersection(visible, clip);
+    if (visible.width > 0 && visible.height > 0) drawn_.push_back({std::string(text), visible});
+    // A squeezed button keeps its text inside, not over its neighbours.
+    if (clipToRect) list_->PushClipRect(pixels);
+    DrawGlyphs(rect, text, style);
+    if (clipToRect) list_->PopClip();
+}
+
+void ImmediateGui::DrawGlyphs(const Rect& rect, std::string_view text, const GuiStyle& style) {
     const Rect inner = Inset(rect, style.padding);
     if (inner.width <= 0 || inner.height <= 0) return;
     const TextLayout laid = LayoutText(text, style.Text(), {inner.width, inner.height}, PixelsPerUnit());
     const Color c = Tint(style.textColor);
     const float bottom = inner.y + inner.height;
+    // Unrotated glyphs start on whole pixels: a centred line can fall on half pixels, where
+    // nearest sampling would drop a row of every glyph.
+    const bool upright = matrix.b == 0 && matrix.c == 0;
     for (const PlacedGlyph& g : laid.glyphs) {
         // Glyph boxes are y up from the inner rect's lower-left corner.
         const float x0 = inner.x + g.box.x, x1 = x0 + g.box.width;
         const float yLow = bottom - g.box.y, yHigh = bottom - g.box.y - g.box.height;
-        const Vec2 p[4] = {matrix.Apply({x0, yLow}), matrix.Apply({x1, yLow}), matrix.Apply({x1, yHigh}),
-                           matrix.Apply({x0, yHigh})};
+        Vec2 p[4] = {matrix.Apply({x0, yLow}), matrix.Apply({x1, yLow}), matrix.Apply({x1, yHigh}), matrix.Apply({x0, yHigh})};
+        if (upright) {
+            const Vec2 shift{std::round(p[0].x) - p[0].x, std::round(p[0].y) - p[0].y};
+            for (Vec2& corner : p) corner = corner + shift;
+        }
         const float u0 = g.uv.x, v0 = g.uv.y, u1 = g.uv.x + g.uv.width, v1 = g.uv.y + g.uv.height;
         const Vec2 uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
         list_->AddQuad(g.page, p, uv, c);

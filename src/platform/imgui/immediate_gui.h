@@ -89,6 +89,18 @@ public:
 
     // The solved layout of the last layout pass (tests).
     const GuiLayout& Layout() const { return layout_; }
+    // A text the last repaint drew, with the part of its rect that was visible, in output pixels
+    // (origin top-left): clipped to its areas and scroll views.
+    struct DrawnText {
+        std::string text;
+        Rect pixels;
+    };
+    // What the last repaint drew, in drawing order; texts wholly clipped away are left out.
+    const std::vector<DrawnText>& Drawn() const { return drawn_; }
+    // Where the last repaint drew a text: the first one equal to `text`, else the first whose
+    // first line is; nothing when no such text was visible. Scripted runs and tests find
+    // controls by it.
+    std::optional<Rect> FindDrawn(std::string_view text) const;
 
 private:
     struct ScrollState {
@@ -107,7 +119,9 @@ private:
     void DrawRectFilled(const Rect& rect, Color c);
     void DrawFrame(const Rect& rect, Color c, float width);
     void DrawBackground(const Rect& rect, const GuiStyle& style, bool active, bool on);
-    void DrawText(const Rect& rect, std::string_view text, const GuiStyle& style);
+    // Records the text where it is visible and draws it; buttons clip it to their rect.
+    void DrawText(const Rect& rect, std::string_view text, const GuiStyle& style, bool clipToRect = false);
+    void DrawGlyphs(const Rect& rect, std::string_view text, const GuiStyle& style);
     void QuadInPixels(const TexturePtr& texture, const Rect& rect, Color c);
     GuiLayoutItem ControlItem(std::string_view text, const GuiStyle& style, GuiSize size) const;
     Color Tint(Color c) const;
@@ -121,6 +135,7 @@ private:
     int nextId_ = 0;    // control ids, in call order within a pass
     int hotControl_ = 0;
     std::vector<Rect> clips_;  // open areas and scroll views, in output pixels
+    std::vector<DrawnText> drawn_;  // by the last repaint, in drawing order
     std::vector<int> openScrollViews_;
     std::vector<ScrollState> scrollStates_;  // by scroll view order within the frame
     int scrollIndex_ = 0;

@@ -1,7 +1,10 @@
 #include "platform/input/raycaster.h"
 
+#include <cmath>
+
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/draw_bounds.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/mask.h"
 
@@ -14,17 +17,19 @@ bool InsideOwnRect(const Node& node, Vec2 p) {
     return local && node.Transform().LocalRect().Contains(*local);
 }
 
-bool HasMask(const Node& node) {
-    const Mask* m = node.Get<Mask>();
-    return m && m->Enabled();
-}
-
 // Children are drawn after (above) their parent and in sibling order, so the walk goes
 // from the last child down, then the node itself.
 const Node* Walk(const Node& node, Vec2 p) {
     if (!node.ActiveInHierarchy()) return nullptr;
+    // Every hit target below lies within the subtree's drawn bounds: skip it when the point is not.
+    const Rect* bounds = SubtreeDrawBounds(node);
+    if (!bounds) return nullptr;
+    if (const auto local = node.Transform().InverseTransformPoint(p)) {
+        const Rect slack = Inflated(*bounds, 1e-3f * (std::fabs(bounds->width) + std::fabs(bounds->height)) + 1e-3f);
+        if (!slack.Contains(*local)) return nullptr;
+    }
     // A mask cuts its whole subtree: skip it early when the point is outside.
-    const bool masked = HasMask(node);
+    const bool masked = HasEnabledMask(node);
     const bool inside = !masked || InsideOwnRect(node, p);
     if (inside) {
         const auto& children = node.Children();

@@ -12,14 +12,15 @@ enum class AspectMode { None, WidthControlsHeight, HeightControlsWidth, FitInPar
 class AspectRatioFitter : public Component, public ILayoutController {
 public:
     AspectMode Mode() const { return _mode; }
-    void SetMode(AspectMode m) { _mode = m; }
+    void SetMode(AspectMode m) { SetLayoutSetting(_mode, m); }
     // Width divided by height; kept above zero.
     float AspectRatio() const { return _ratio; }
-    void SetAspectRatio(float r) { _ratio = r > 0.001f ? r : 0.001f; }
+    void SetAspectRatio(float r) { SetLayoutSetting(_ratio, r > 0.001f ? r : 0.001f); }
 
     void SetLayoutHorizontal() override { Apply(); }
     void SetLayoutVertical() override { Apply(); }
     bool ControlsOwnRect() const override { return true; }
+    bool ControlsOwnPosition() const override { return true; }
     ILayoutController* AsLayoutController() override { return this; }
 
 private:

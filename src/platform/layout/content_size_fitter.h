@@ -12,8 +12,8 @@ class ContentSizeFitter : public Component, public ILayoutController {
 public:
     FitMode HorizontalFit() const { return _fit[0]; }
     FitMode VerticalFit() const { return _fit[1]; }
-    void SetHorizontalFit(FitMode m) { _fit[0] = m; }
-    void SetVerticalFit(FitMode m) { _fit[1] = m; }
+    void SetHorizontalFit(FitMode m) { SetLayoutSetting(_fit[0], m); }
+    void SetVerticalFit(FitMode m) { SetLayoutSetting(_fit[1], m); }
 
     void SetLayoutHorizontal() override { Fit(0); }
     void SetLayoutVertical() override { Fit(1); }

@@ -11,14 +11,14 @@ enum class GridCorner { UpperLeft, UpperRight, LowerLeft, LowerRight };
 class GridLayoutGroup : public LayoutGroup {
 public:
     Vec2 CellSize() const { return _cellSize; }
-    void SetCellSize(Vec2 s) { _cellSize = s; }
+    void SetCellSize(Vec2 s) { SetLayoutSetting(_cellSize, s); }
     Vec2 Spacing() const { return _spacing; }
-    void SetSpacing(Vec2 s) { _spacing = s; }
+    void SetSpacing(Vec2 s) { SetLayoutSetting(_spacing, s); }
     GridCorner StartCorner() const { return _corner; }
-    void SetStartCorner(GridCorner c) { _corner = c; }
+    void SetStartCorner(GridCorner c) { SetLayoutSetting(_corner, c); }
     int ColumnCount() const { return _columns; }
     // At least 1.
-    void SetColumnCount(int n) { _columns = n < 1 ? 1 : n; }
+    void SetColumnCount(int n) { SetLayoutSetting(_columns, n < 1 ? 1 : n); }
 
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override;

@@ -2,6 +2,10 @@
 // The min / preferred / flexible size model. Graphics (text, images), layout groups and
 // layout elements report sizes per axis; controllers (groups, fitters) set rects.
 // A negative value means "not set": another component or the default decides.
+//
+// The layout pass solves only where something changed: a component that reports sizes or
+// controls rects calls SetLayoutDirty (Component) whenever a setting it reads changes. Rect
+// writes, tree changes and enabling or disabling such a component mark themselves.
 
 namespace ZimbryCards::Platform {
 
@@ -30,6 +34,8 @@ public:
     virtual void SetLayoutVertical() = 0;
     // Controllers of the node's own rect (fitters) run before those of its children.
     virtual bool ControlsOwnRect() const { return false; }
+    // An own-rect controller that also sets the node's position (not only its size).
+    virtual bool ControlsOwnPosition() const { return false; }
 };
 
 // A child that layout groups leave where it is.

@@ -18,14 +18,14 @@ public:
     int LayoutPriority() const override { return _priority; }
     bool IgnoreLayout() const override { return _ignoreLayout; }
 
-    void SetMinWidth(float v) { _minWidth = v; }
-    void SetMinHeight(float v) { _minHeight = v; }
-    void SetPreferredWidth(float v) { _preferredWidth = v; }
-    void SetPreferredHeight(float v) { _preferredHeight = v; }
-    void SetFlexibleWidth(float v) { _flexibleWidth = v; }
-    void SetFlexibleHeight(float v) { _flexibleHeight = v; }
-    void SetLayoutPriority(int p) { _priority = p; }
-    void SetIgnoreLayout(bool on) { _ignoreLayout = on; }
+    void SetMinWidth(float v) { SetLayoutSetting(_minWidth, v); }
+    void SetMinHeight(float v) { SetLayoutSetting(_minHeight, v); }
+    void SetPreferredWidth(float v) { SetLayoutSetting(_preferredWidth, v); }
+    void SetPreferredHeight(float v) { SetLayoutSetting(_preferredHeight, v); }
+    void SetFlexibleWidth(float v) { SetLayoutSetting(_flexibleWidth, v); }
+    void SetFlexibleHeight(float v) { SetLayoutSetting(_flexibleHeight, v); }
+    void SetLayoutPriority(int p) { SetLayoutSetting(_priority, p); }
+    void SetIgnoreLayout(bool on) { SetLayoutSetting(_ignoreLayout, on); }
 
     ILayoutElement* AsLayoutElement() override { return this; }
     ILayoutIgnorer* AsLayoutIgnorer() override { return this; }

@@ -15,14 +15,15 @@ struct Padding {
     float left = 0, right = 0, top = 0, bottom = 0;
     float Horizontal() const { return left + right; }
     float Vertical() const { return top + bottom; }
+    friend bool operator==(const Padding&, const Padding&) = default;
 };
 
 class LayoutGroup : public Component, public ILayoutElement, public ILayoutController {
 public:
     const Padding& GetPadding() const { return _padding; }
-    void SetPadding(Padding p) { _padding = p; }
+    void SetPadding(Padding p) { SetLayoutSetting(_padding, p); }
     TextAnchor ChildAlignment() const { return _alignment; }
-    void SetChildAlignment(TextAnchor a) { _alignment = a; }
+    void SetChildAlignment(TextAnchor a) { SetLayoutSetting(_alignment, a); }
 
     float MinWidth() const override { return _totalMin[0]; }
     float PreferredWidth() const override { return _totalPreferred[0]; }

@@ -10,9 +10,15 @@ namespace ZimbryCards::Platform {
 class LinearLayoutGroup : public LayoutGroup {
 public:
     float Spacing() const { return _spacing; }
-    void SetSpacing(float s) { _spacing = s; }
-    void SetChildControlSize(bool width, bool height) { _controlWidth = width; _controlHeight = height; }
-    void SetChildForceExpand(bool width, bool height) { _expandWidth = width; _expandHeight = height; }
+    void SetSpacing(float s) { SetLayoutSetting(_spacing, s); }
+    void SetChildControlSize(bool width, bool height) {
+        SetLayoutSetting(_controlWidth, width);
+        SetLayoutSetting(_controlHeight, height);
+    }
+    void SetChildForceExpand(bool width, bool height) {
+        SetLayoutSetting(_expandWidth, width);
+        SetLayoutSetting(_expandHeight, height);
+    }
     bool ChildControlWidth() const { return _controlWidth; }
     bool ChildControlHeight() const { return _controlHeight; }
     bool ChildForceExpandWidth() const { return _expandWidth; }

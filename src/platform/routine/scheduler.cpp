@@ -5,6 +5,7 @@
 
 #include "platform/scene/node.h"
 #include "platform/system/log.h"
+#include "platform/system/time.h"
 
 namespace ZimbryCards::Platform {
 
@@ -94,10 +95,10 @@ void RoutineScheduler::File(Entry& e) {
     if (auto err = std::exchange(p.childError, nullptr)) Report(err);
     e.wait = p.wait;
     p.wait = Routine::Wait::None;
-    e.resumeFrame = _frame + 1;
+    e.resumeFrame = Time::FrameCount() + 1;
     switch (e.wait) {
         case Routine::Wait::Realtime:
-            e.due = _now + p.seconds;
+            e.due = Time::SinceLaunch() + p.seconds;
             break;
         case Routine::Wait::Child: {
             Routine::Handle child = std::exchange(p.child, {});
@@ -113,7 +114,7 @@ void RoutineScheduler::File(Entry& e) {
             e.waitingOn = p.waitId;
             if (!IsRunning(e.waitingOn)) {  // ended between the check and now
                 e.wait = Routine::Wait::NextFrame;
-                e.resumeFrame = _frame;
+                e.resumeFrame = Time::FrameCount();
             }
             break;
         case Routine::Wait::NextFrame:
@@ -159,7 +160,7 @@ void RoutineScheduler::Finish(Entry& e) {
             Resume(w);
         } else {
             w.wait = Routine::Wait::NextFrame;
-            w.resumeFrame = _frame;
+            w.resumeFrame = Time::FrameCount();
         }
     }
 }
@@ -182,7 +183,7 @@ void RoutineScheduler::Kill(Entry& e) {
         if (!w->finished && w->waitingOn == id) {
             w->waitingOn = 0;
             w->wait = Routine::Wait::NextFrame;
-            w->resumeFrame = _frame;
+            w->resumeFrame = Time::FrameCount();
         }
 }
 
@@ -224,9 +225,9 @@ void RoutineScheduler::StopOrphans() {
     }
 }
 
-void RoutineScheduler::Tick(uint64_t frame, double now) {
-    _frame = frame;
-    _now = now;
+void RoutineScheduler::Tick() {
+    const uint64_t frame = Time::FrameCount();
+    const double now = Time::SinceLaunch();
     ++_ticking;
     const size_t n = _entries.size();
     for (size_t i = 0; i < n; ++i) {

@@ -35,10 +35,8 @@ public:
     // Running routines of one owner, the children they wait on included.
     size_t Count(const void* owner) const;
 
-    // Resumes the routines that are due; now is unscaled seconds, frame the frame index.
-    void Tick(uint64_t frame, double now);
-    // The frame and time used to file waits made outside Tick (eager starts).
-    void SetNow(uint64_t frame, double now) { _frame = frame; _now = now; }
+    // Resumes the routines that are due at the frame clock's frame and time.
+    void Tick();
 
     // Where escaping exceptions are reported (the platform log by default).
     void SetErrorSink(std::function<void(const std::string&)> sink) { _errorSink = std::move(sink); }
@@ -56,8 +54,6 @@ private:
 
     std::vector<std::unique_ptr<Entry>> _entries;  // start order
     uint64_t _nextId = 1;
-    uint64_t _frame = 0;
-    double _now = 0;
     int _ticking = 0;
     std::function<void(const std::string&)> _errorSink;
 };

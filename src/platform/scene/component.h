@@ -7,6 +7,7 @@
 // Destroy. Application notifications reach every live component.
 
 #include <memory>
+#include <utility>
 
 #include "platform/routine/routine.h"
 #include "platform/scene/node_ref.h"
@@ -20,6 +21,7 @@ class ILayoutElement;
 class ILayoutController;
 class ILayoutIgnorer;
 class IPointerHandler;
+class DrawModifier;
 
 class Component {
 public:
@@ -37,14 +39,16 @@ public:
     // Enabled, on a node active in the hierarchy, and not destroyed.
     bool IsActiveAndEnabled() const;
     bool IsDestroyed() const { return _destroyed; }
-    // Removes this component at the end of the frame; it stops updating at once.
+    // Removes this component at the end of the frame; it stops updating at once. Nothing to do
+    // when its node is already destroyed: it goes with the node.
     void Destroy();
 
     // Another component of the same node.
     template <class T> T* Get() const;
 
     // Starts a routine owned by this component (stopped when it is destroyed). With a guard,
-    // the routine also stops when that node is destroyed.
+    // the routine also stops when that node is destroyed. Refused (a handle that is not running)
+    // once the component or its node is destroyed.
     RoutineHandle StartRoutine(Routine routine, NodeRef guard = {});
     void StopRoutine(RoutineHandle handle);
     void StopAllRoutines();
@@ -66,6 +70,20 @@ public:
     virtual ILayoutController* AsLayoutController() { return nullptr; }
     virtual ILayoutIgnorer* AsLayoutIgnorer() { return nullptr; }
     virtual IPointerHandler* AsPointerHandler() { return nullptr; }
+    virtual DrawModifier* AsDrawModifier() { return nullptr; }
+
+protected:
+    // For setters of what the component reports to layout (see Node::SetLayoutDirty).
+    void SetLayoutDirty() const;
+    // Writes a setting that layout reads, marking the layout when it changes.
+    template <class T> void SetLayoutSetting(T& field, T value) {
+        if (field == value) return;
+        field = std::move(value);
+        SetLayoutDirty();
+    }
+    // For setters of what the component draws over (see Node::SetDrawBoundsDirty).
+    void SetDrawBoundsDirty() const;
+    bool HasLayoutRole() { return AsLayoutElement() || AsLayoutController() || AsLayoutIgnorer(); }
 
 private:
     friend class Node;

@@ -1,6 +1,6 @@
 #pragma once
-// The frame-stable clock of a scene: unscaled seconds since launch, the last frame's
-// delta and the frame index. The host advances it once per frame.
+// The frame clock as one value: unscaled seconds since launch, the last frame's delta and the
+// frame index (a view of Time's frame clock, which the host advances once per frame).
 
 #include <cstdint>
 

@@ -23,11 +23,16 @@ void Node::SetParent(Node* parent) {
     if (parent && (parent == this || parent->IsDescendantOf(*this)))
         throw Core::InvalidOperationError("un nœud ne peut pas devenir l'enfant de sa propre descendance");
     if (parent && parent->_destroyed) return;
+    if (_parent) {
+        _parent->SetLayoutDirty();
+        _parent->SetDrawBoundsDirty();
+    }
     DetachFromParent();
     _parent = parent;
     (parent ? parent->_children : _scene->_roots).push_back(this);
     UpdateActiveInHierarchy(parent ? parent->_activeInHierarchy : true);
-    _transform.Invalidate();
+    if (parent) parent->SetLayoutDirty();
+    _transform.PlacementChanged();
 }
 
 int Node::SiblingIndex() const {
@@ -40,9 +45,12 @@ void Node::SetSiblingIndex(int index) {
     auto& list = _parent ? _parent->_children : _scene->_roots;
     auto it = std::find(list.begin(), list.end(), this);
     if (it == list.end()) return;
+    const size_t at = index < 0 ? 0 : std::min(static_cast<size_t>(index), list.size() - 1);
+    if (list.begin() + static_cast<std::ptrdiff_t>(at) == it) return;
     list.erase(it);
-    const size_t at = index < 0 ? 0 : std::min(static_cast<size_t>(index), list.size());
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), this);
+    // Groups place children in sibling order.
+    if (_parent) _parent->SetLayoutDirty();
 }
 
 void Node::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
@@ -88,6 +96,23 @@ void Node::SetActive(bool active) {
     if (_activeSelf == active) return;
     _activeSelf = active;
     UpdateActiveInHierarchy(_parent ? _parent->_activeInHierarchy : true);
+    // Groups leave inactive children out; a node coming back is laid out again.
+    SetLayoutDirty();
+    if (_parent) {
+        _parent->SetLayoutDirty();
+        _parent->SetDrawBoundsDirty();
+    }
+}
+
+void Node::MarkLayout(uint8_t mark) {
+    if (_destroyed) return;
+    if (!_layoutMarks) _scene->_layoutDirty.push_back(Ref());
+    _layoutMarks |= mark;
+}
+
+void Node::SetDrawBoundsDirty() {
+    // Every ancestor: one that is already dirty may sit above a clean inactive part.
+    for (Node* n = this; n; n = n->_parent) n->_bounds.dirty = true;
 }
 
 void Node::UpdateActiveInHierarchy(bool parentActive) {
@@ -104,24 +129,29 @@ void Node::UpdateActiveInHierarchy(bool parentActive) {
 void Node::Destroy() { _scene->Destroy(*this); }
 
 void Node::SetLocalScale(Vec3 s) {
+    if (s == _scale) return;
     _scale = s;
-    _transform.Invalidate();
+    _transform.ScaleOrRotationChanged();
 }
 
 void Node::SetLocalRotation(float degrees) {
+    if (degrees == _rotation) return;
     _rotation = degrees;
-    _transform.Invalidate();
+    _transform.ScaleOrRotationChanged();
 }
 
-Component& Node::Attach(std::unique_ptr<Component> owned) {
-    if (_destroyed) throw Core::InvalidOperationError("composant ajouté à un nœud détruit");
+Component& Node::Attach(std::unique_ptr<Component> owned, Hooks hooks) {
+    // A dying node still takes components (they are never enabled and go at the sweep), until
+    // the sweep has run its hooks.
+    if (_swept) throw Core::InvalidOperationError("composant ajouté à un nœud détruit");
     Graphic* graphic = owned->AsGraphic();
     if (graphic && _graphic) throw Core::InvalidOperationError("un nœud porte au plus un graphique");
     Component& c = *owned;
     c._node = this;
     _components.push_back(std::move(owned));
     if (graphic) _graphic = graphic;
-    _scene->RegisterComponent(c);
+    if (graphic || c.AsDrawModifier()) SetDrawBoundsDirty();
+    _scene->RegisterComponent(c, hooks.update, hooks.lateUpdate);
     c.OnCreate();
     c.RefreshLive();
     return c;

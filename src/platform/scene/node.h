@@ -3,6 +3,7 @@
 // active flag, local scale and rotation, a layout rectangle, components, at most one graphic.
 // Nodes are created and destroyed through their Scene; hold a NodeRef across frames.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -67,6 +68,24 @@ public:
     float LocalRotation() const { return _rotation; }
     void SetLocalRotation(float degrees);
 
+    // Layout: this node's layout inputs changed (a size it reports, a setting of its group, fitter
+    // or layout element). The next layout pass solves again the part of the tree that depends on
+    // it; components reporting sizes to layout call it whenever those sizes may have changed.
+    void SetLayoutDirty() { MarkLayout(LayoutSize); }
+    // Drawing: what this node draws may cover another area (its text, an effect's distance); the
+    // cached bounds of its subtree and of its ancestors' are recomputed when next needed.
+    void SetDrawBoundsDirty();
+
+    // The drawn bounds of the subtree, cached by the draw walk (see draw_bounds.h).
+    struct BoundsCache {
+        Rect rect;             // in this node's local space
+        bool empty = true;     // nothing in the subtree draws
+        bool dirty = true;     // something in the subtree changed since
+        uint64_t rectStamp = 0;
+        uint64_t epoch = 0;
+    };
+    BoundsCache& DrawBounds() const { return _bounds; }
+
     // Components. Add runs OnCreate (and OnEnable when active) before it returns.
     template <class T, class... Args> T& Add(Args&&... args);
     template <class T> T* Get() const;
@@ -75,12 +94,21 @@ public:
     // The node's graphic (image, raw image or text), if any.
     Graphic* GetGraphic() const { return _graphic; }
 
+    // Layout marks, read and cleared by the layout pass.
+    enum LayoutMark : uint8_t { LayoutSize = 1, LayoutPosition = 2 };
+    void MarkLayout(uint8_t mark);
+    uint8_t TakeLayoutMarks() { return std::exchange(_layoutMarks, uint8_t{0}); }
+
 private:
     friend class Scene;
     friend class NodeRef;
     friend class Component;
     Node(Scene& scene, std::string name, uint32_t index, uint32_t generation);
-    Component& Attach(std::unique_ptr<Component> c);
+    // The hooks it runs each frame: the scene lists only the components that have them.
+    struct Hooks {
+        bool update, lateUpdate;
+    };
+    Component& Attach(std::unique_ptr<Component> c, Hooks hooks);
     void UpdateActiveInHierarchy(bool parentActive);
     void DetachFromParent();
 
@@ -98,13 +126,19 @@ private:
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
     bool _destroyed = false;
+    bool _swept = false;  // the sweep has run its hooks
+    uint8_t _layoutMarks = 0;
+    mutable BoundsCache _bounds;
 };
 
 template <class T, class... Args> T& Node::Add(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "Add takes a component type");
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *owned;
-    Attach(std::move(owned));
+    // A hook declared below Component names another member than Component's own.
+    constexpr Hooks hooks{!std::is_same_v<decltype(&T::Update), void (Component::*)()>,
+                          !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>};
+    Attach(std::move(owned), hooks);
     return ref;
 }
 

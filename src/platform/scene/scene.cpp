@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/system/log.h"
+#include "platform/system/time.h"
 
 namespace ZimbryCards::Platform {
 
@@ -42,7 +43,10 @@ Node* Scene::Resolve(uint32_t index, uint32_t generation) const {
 }
 
 Node& Scene::CreateNode(std::string name, Node* parent) {
-    if (parent && parent->_destroyed) parent = nullptr;
+    // Under a dying parent the node is born dying: it goes with the parent at the sweep instead
+    // of becoming a stray root that nobody draws nor destroys.
+    const bool stillborn = parent && parent->_destroyed;
+    if (stillborn) parent = nullptr;
     uint32_t index;
     if (!_freeSlots.empty()) {
         index = _freeSlots.back();
@@ -54,12 +58,29 @@ Node& Scene::CreateNode(std::string name, Node* parent) {
     Slot& slot = _slots[index];
     slot.node.reset(new Node(*this, std::move(name), index, slot.generation));
     Node* node = slot.node.get();
+    if (stillborn) {
+        node->_destroyed = true;
+        node->_activeInHierarchy = false;
+        _destroyedRoots.push_back(node);
+        return *node;
+    }
     node->_parent = parent;
     (parent ? parent->_children : _roots).push_back(node);
     node->_activeInHierarchy = parent ? parent->_activeInHierarchy : true;
     ++_liveNodes;
     BumpTransformVersion();
+    node->SetLayoutDirty();
+    if (parent) {
+        parent->SetLayoutDirty();
+        parent->SetDrawBoundsDirty();
+    }
     return *node;
+}
+
+void Scene::RegisterComponent(Component& c, bool update, bool lateUpdate) {
+    _ordered.push_back(&c);
+    if (update) _updaters.push_back(&c);
+    if (lateUpdate) _lateUpdaters.push_back(&c);
 }
 
 void Scene::MarkDestroyed(Node& node) {
@@ -71,6 +92,10 @@ void Scene::MarkDestroyed(Node& node) {
 
 void Scene::Destroy(Node& node) {
     if (node._destroyed) return;
+    if (Node* parent = node._parent) {
+        parent->SetLayoutDirty();
+        parent->SetDrawBoundsDirty();
+    }
     node.DetachFromParent();
     MarkDestroyed(node);
     _destroyedRoots.push_back(&node);
@@ -80,11 +105,14 @@ void Scene::Destroy(Node& node) {
 
 void Scene::Free(Node& node) {
     // Children first is not needed by any hook; parents go first, like the marking.
+    node._swept = true;
     for (size_t i = 0; i < node._components.size(); ++i) {
         Component& c = *node._components[i];
         Guarded("OnDisable", [&] { c.RefreshLive(); });
         c._destroyed = true;
         Guarded("OnDestroy", [&] { c.OnDestroy(); });
+        // Whatever the hooks started goes too: nothing may resume on freed memory.
+        _routines.StopAll(&c);
     }
     for (size_t i = 0; i < node._children.size(); ++i) Free(*node._children[i]);
 }
@@ -100,6 +128,7 @@ void Scene::Sweep() {
             if (c->_node->_destroyed) continue;  // freed with its node below
             Guarded("OnDisable", [&] { c->RefreshLive(); });
             Guarded("OnDestroy", [&] { c->OnDestroy(); });
+            _routines.StopAll(c);
         }
         std::vector<Node*> roots;
         roots.swap(_destroyedRoots);
@@ -107,7 +136,8 @@ void Scene::Sweep() {
 
         // Nothing below refers to the dead anymore: drop them from the ordered list, then free.
         auto dead = [](Component* c) { return c->_destroyed; };
-        _ordered.erase(std::remove_if(_ordered.begin(), _ordered.end(), dead), _ordered.end());
+        for (auto* list : {&_ordered, &_updaters, &_lateUpdaters})
+            list->erase(std::remove_if(list->begin(), list->end(), dead), list->end());
         for (Component* c : comps) {
             if (c->_node->_destroyed) continue;
             auto& list = c->_node->_components;
@@ -128,6 +158,10 @@ void Scene::Sweep() {
     _canvasRoots.erase(std::remove_if(_canvasRoots.begin(), _canvasRoots.end(),
                                       [](const NodeRef& r) { return !r.Get(); }),
                        _canvasRoots.end());
+    // Without a layout pass the marks pile up: forget those of freed nodes now and then.
+    if (_layoutDirty.size() > 2 * _liveNodes + 64)
+        _layoutDirty.erase(std::remove_if(_layoutDirty.begin(), _layoutDirty.end(), [](const NodeRef& r) { return !r.Get(); }),
+                           _layoutDirty.end());
     _sweeping = false;
 }
 
@@ -141,15 +175,15 @@ void Scene::Clear() {
 }
 
 void Scene::RunUpdate() {
-    const size_t n = _ordered.size();
+    const size_t n = _updaters.size();
     for (size_t i = 0; i < n; ++i)
-        if (_ordered[i]->IsActiveAndEnabled()) Guarded("Update", [&] { _ordered[i]->Update(); });
+        if (_updaters[i]->IsActiveAndEnabled()) Guarded("Update", [&] { _updaters[i]->Update(); });
 }
 
 void Scene::RunLateUpdate() {
-    const size_t n = _ordered.size();
+    const size_t n = _lateUpdaters.size();
     for (size_t i = 0; i < n; ++i)
-        if (_ordered[i]->IsActiveAndEnabled()) Guarded("LateUpdate", [&] { _ordered[i]->LateUpdate(); });
+        if (_lateUpdaters[i]->IsActiveAndEnabled()) Guarded("LateUpdate", [&] { _lateUpdaters[i]->LateUpdate(); });
 }
 
 void Scene::ForEachLiveComponent(const std::function<void(Component&)>& f) {
@@ -170,10 +204,7 @@ void Scene::BroadcastQuit() {
     ForEachLiveComponent([](Component& c) { c.OnApplicationQuit(); });
 }
 
-void Scene::SetClock(const FrameClock& clock) {
-    _clock = clock;
-    _routines.SetNow(clock.frame, clock.time);
-}
+FrameClock Scene::Clock() const { return {Time::SinceLaunch(), Time::FrameDelta(), Time::FrameCount()}; }
 
 void Scene::RegisterCanvasRoot(Node& node) {
     NodeRef ref(&node);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/host/screen.h"
@@ -26,7 +27,8 @@ public:
     // Destroys every node, running their disable and destroy hooks.
     ~Scene();
 
-    // A new active node, last child of parent (or the last root when parent is null).
+    // A new active node, last child of parent (or the last root when parent is null). Under a
+    // destroyed parent it is born destroyed and freed with it.
     Node& CreateNode(std::string name, Node* parent = nullptr);
     // Marks the subtree destroyed at once (it leaves the tree, its routines stop);
     // hooks run and memory is freed by Sweep. Safe from inside the node's own handlers.
@@ -52,8 +54,8 @@ public:
     void ForEachLiveComponent(const std::function<void(Component&)>& f);
 
     RoutineScheduler& Routines() { return _routines; }
-    const FrameClock& Clock() const { return _clock; }
-    void SetClock(const FrameClock& clock);
+    // The frame clock (Time's, the one every part of the game reads).
+    FrameClock Clock() const;
     // The screen of the current frame (set by the host).
     const ScreenInfo& Screen() const { return _screen; }
     void SetScreen(const ScreenInfo& screen) { _screen = screen; }
@@ -67,9 +69,19 @@ public:
     IPointerDispatcher* PointerDispatcher() const { return _pointerDispatcher; }
     void SetPointerDispatcher(IPointerDispatcher* d) { _pointerDispatcher = d; }
 
-    // Bumped by every change of placement; rects cache their results against it.
+    // Bumped by every change of placement anywhere: a rect asked twice without a change in
+    // between answers from its cache without looking at its parents.
     uint64_t TransformVersion() const { return _transformVersion; }
     void BumpTransformVersion() { ++_transformVersion; }
+    // A fresh value for the change counters of rects and matrices.
+    uint64_t NextStamp() { return ++_stamps; }
+    // Bumped when every cached drawn bounds is stale at once (a canvas scale changed).
+    uint64_t BoundsEpoch() const { return _boundsEpoch; }
+    void BumpBoundsEpoch() { ++_boundsEpoch; }
+
+    // The nodes marked for the layout pass since it last ran (see Node::SetLayoutDirty); their
+    // marks stay on them until the pass takes them.
+    std::vector<NodeRef> TakeLayoutDirty() { return std::exchange(_layoutDirty, {}); }
 
 private:
     friend class Node;
@@ -80,7 +92,7 @@ private:
         uint32_t generation = 1;
     };
     Node* Resolve(uint32_t index, uint32_t generation) const;
-    void RegisterComponent(Component& c) { _ordered.push_back(&c); }
+    void RegisterComponent(Component& c, bool update, bool lateUpdate);
     void MarkDestroyed(Node& node);
     void StopRoutinesOf(Node& node);
     void Free(Node& node);
@@ -89,14 +101,18 @@ private:
     std::vector<uint32_t> _freeSlots;
     std::vector<Node*> _roots;
     std::vector<Component*> _ordered;         // every component ever added and not yet freed
+    std::vector<Component*> _updaters;        // those with an Update, in creation order
+    std::vector<Component*> _lateUpdaters;    // those with a LateUpdate
+    std::vector<NodeRef> _layoutDirty;
     std::vector<Node*> _destroyedRoots;       // subtrees waiting for the sweep
     std::vector<Component*> _destroyedComponents;
     std::vector<NodeRef> _canvasRoots;
     RoutineScheduler _routines;
-    FrameClock _clock;
     ScreenInfo _screen;
     IPointerDispatcher* _pointerDispatcher = nullptr;
     uint64_t _transformVersion = 1;
+    uint64_t _stamps = 0;
+    uint64_t _boundsEpoch = 1;
     size_t _liveNodes = 0;
     bool _sweeping = false;
 };

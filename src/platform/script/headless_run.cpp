@@ -29,7 +29,7 @@ bool ParseScriptArguments(int argc, const char* const* argv, HeadlessRunOptions&
     return found;
 }
 
-int RunScriptHeadless(const HeadlessRunOptions& options, const std::function<void(HeadlessHost&)>& boot) {
+int RunScriptHeadless(const HeadlessRunOptions& options, const std::function<void(HeadlessHost&, SceneRenderer&)>& boot) {
     const uint64_t errorsBefore = Log::ErrorCount();
     try {
         const auto commands = ParseScript(Files::ReadAllText(options.scriptPath));
@@ -39,17 +39,23 @@ int RunScriptHeadless(const HeadlessRunOptions& options, const std::function<voi
             Log::Error("rendu sans écran impossible");
             return 1;
         }
-        if (boot) boot(host);
+        // Software rendering is the dearest part of a frame: a scene that needs no drawing between
+        // pictures has only the pictured frames drawn.
+        if (!options.drawPicturedOnly) host.SetRenderer(renderer.get());
+        if (boot) boot(host, *renderer);
         host.Step(1.0 / 60);
-        // Software rendering is the dearest part of a frame: only the frames pictured are drawn.
         ScriptRunner runner(host, [&](const std::string& path, std::string* why) {
-            renderer->Render(host.GetScene(), host.Screen());
-            renderer->Present();
+            if (options.drawPicturedOnly) {
+                renderer->Render(host.GetScene(), host.Screen());
+                renderer->Present();
+            }
             return renderer->Screenshot(path, why);
         });
+        runner.SetLocator(options.locate);
         const bool ok = runner.Run(commands);
         host.SendQuit();
         host.Step(1.0 / 60);
+        host.SetRenderer(nullptr);
         if (!ok) return 1;
         // A run that logged an error has failed, even when every command found its node.
         if (Log::ErrorCount() != errorsBefore) {

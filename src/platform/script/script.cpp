@@ -159,7 +159,13 @@ Node* FindLive(const std::vector<Node*>& nodes, std::string_view path) {
 
 bool ScriptRunner::NodeCentre(const ScriptCommand& c, Vec2& out) {
     Node* n = FindLive(_host.GetScene().Roots(), c.text);
-    if (!n || !n->ActiveInHierarchy()) return Fail(c, "nœud introuvable « " + c.text + " »");
+    if (!n || !n->ActiveInHierarchy()) {
+        if (const std::optional<Vec2> p = _locate ? _locate(c.text) : std::nullopt) {
+            out = FromShot(*p);
+            return true;
+        }
+        return Fail(c, "nœud introuvable « " + c.text + " »");
+    }
     out = n->Transform().TransformPoint(n->Transform().LocalRect().Center());
     return true;
 }

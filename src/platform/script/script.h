@@ -2,7 +2,8 @@
 // Scripted runs: a text file, one command a line, played on a headless host with a
 // simulated clock so any screen can be reached and pictured the way a player sees it.
 //
-//   tap <path of names>          press and release at the centre of that node
+//   tap <path of names>          press and release at the centre of that node (or of what the
+//                                runner's locator finds under that name: an immediate-mode control)
 //   press <path> | press <x> <y> hold the pointer down there
 //   drag <dx> <dy> [seconds]     move the held pointer (default over 0.25 s)
 //   release                      lift it
@@ -15,6 +16,7 @@
 // Blank lines and lines starting with "#" are skipped.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,7 +45,11 @@ public:
     // Writes the last rendered frame to a PNG; false with a reason on failure.
     using Screenshot = std::function<bool(const std::string& path, std::string* error)>;
 
+    // Where a name that is no node of the scene lies, in screenshot pixels; nothing when unknown.
+    using Locator = std::function<std::optional<Vec2>(const std::string& name)>;
+
     ScriptRunner(HeadlessHost& host, Screenshot screenshot, double frameSeconds = 1.0 / 60);
+    void SetLocator(Locator locator) { _locate = std::move(locator); }
 
     // Plays the commands; false at the first failure (see Error()).
     bool Run(const std::vector<ScriptCommand>& commands);
@@ -60,6 +66,7 @@ private:
 
     HeadlessHost& _host;
     Screenshot _screenshot;
+    Locator _locate;
     double _frame;
     Vec2 _pointer;
     bool _held = false;

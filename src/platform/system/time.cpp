@@ -9,6 +9,7 @@ struct State {
     Time::NowSource source;
     double sinceLaunch = 0;
     double delta = 0;
+    uint64_t frame = 0;
 };
 
 State& S() {
@@ -37,11 +38,19 @@ void Time::SetFixedUtcNow(Core::UtcTime now) {
 
 double Time::SinceLaunch() { return S().sinceLaunch; }
 double Time::FrameDelta() { return S().delta; }
+uint64_t Time::FrameCount() { return S().frame; }
 
 void Time::AdvanceFrame(double deltaSeconds) {
-    if (deltaSeconds < 0) deltaSeconds = 0;
+    if (!(deltaSeconds > 0)) deltaSeconds = 0;
     S().delta = deltaSeconds;
     S().sinceLaunch += deltaSeconds;
+    ++S().frame;
+}
+
+void Time::ResetFrameClock() {
+    S().sinceLaunch = 0;
+    S().delta = 0;
+    S().frame = 0;
 }
 
 void Time::Reset() { S() = State{}; }

@@ -1,6 +1,9 @@
 #pragma once
-// Wall-clock and frame time. UTC now is injectable; the unscaled time since launch and the
-// frame delta are advanced by the host once per frame and stay constant during a frame.
+// Wall-clock and frame time. UTC now is injectable. The frame clock (unscaled time since launch,
+// frame delta, frame index) is the one source of unscaled time for animation, audio, routines,
+// pointer events and the tap cooldown: the host starts it and advances it once per frame, and it
+// stays constant during a frame.
+#include <cstdint>
 #include <functional>
 
 #include "core/base/time.h"
@@ -22,8 +25,13 @@ public:
     static double SinceLaunch();
     // Unscaled seconds between the last two frames.
     static double FrameDelta();
-    // Called by the host at the start of a frame: adds delta to the time since launch.
+    // Index of the current frame (0 before the first).
+    static uint64_t FrameCount();
+    // Starts a frame delta seconds after the last one (a negative delta counts as 0: the clock
+    // never runs backwards).
     static void AdvanceFrame(double deltaSeconds);
+    // Time since launch, delta and frame index back to zero (a host starting).
+    static void ResetFrameClock();
 
     // The system clock as an instant, ignoring any injected source.
     static Core::UtcTime SystemUtcNow();

@@ -153,15 +153,26 @@ std::vector<Line> BreakLines(const std::vector<Item>& items, Measurer& m, float 
     return lines;
 }
 
+// A face's pixel size for a font size at a scale, and canvas units per pixel of it. Faces exist from
+// 1 to MaxPixelSize pixels; beyond, glyphs are drawn enlarged.
+struct FaceSize {
+    int pixels;
+    float unitsPerPixel;
+};
+FaceSize FaceSizeFor(int fontSize, float ppu) {
+    const long raw = std::lround(fontSize * ppu);
+    const int pixels = static_cast<int>(std::clamp(raw, 1L, static_cast<long>(FontFace::MaxPixelSize)));
+    return {pixels, raw == pixels ? 1.0f / ppu : static_cast<float>(fontSize) / pixels};
+}
+
 TextLayout LayoutAtSize(const std::vector<Item>& items, const TextSettings& s, int fontSize, Vec2 rect, float ppu,
-                        bool place) {
+                        bool place, float rasterPpu = 0) {
     TextLayout out;
     out.fontSize = fontSize;
     const FontPtr font = s.font ? s.font : Fonts::BuiltIn();
-    // Faces exist from 1 to MaxPixelSize pixels; beyond, glyphs are drawn enlarged.
-    const long raw = std::lround(fontSize * ppu);
-    const int pixelSize = static_cast<int>(std::clamp(raw, 1L, static_cast<long>(FontFace::MaxPixelSize)));
-    const float k = raw == pixelSize ? 1.0f / ppu : static_cast<float>(fontSize) / pixelSize;  // units per pixel
+    const FaceSize size = FaceSizeFor(fontSize, ppu);
+    const int pixelSize = size.pixels;
+    const float k = size.unitsPerPixel;
     Measurer m(font, pixelSize);
     FontFace* baseFace = m.Face(s.style);
     if (!baseFace || items.empty()) {
@@ -191,6 +202,10 @@ TextLayout LayoutAtSize(const std::vector<Item>& items, const TextSettings& s, i
     for (const Line& l : lines) out.width = std::max(out.width, l.width * k);
     if (!place) return out;
 
+    // The pictures: this face's own glyphs, or those of the face at the drawn scale.
+    const FaceSize drawn = rasterPpu > 0 ? FaceSizeFor(fontSize, rasterPpu) : size;
+    const bool ownPictures = drawn.pixels == pixelSize;
+    Measurer pictures(font, drawn.pixels);
     const int a = static_cast<int>(s.alignment);
     const int column = a % 3, row = a / 3;
     float top = 0;  // distance from the rect's top to the block's top
@@ -208,14 +223,25 @@ TextLayout LayoutAtSize(const std::vector<Item>& items, const TextSettings& s, i
             FontFace* face = m.Face(items[i].style);
             if (!face) continue;
             const float adv = m.Advance(items, i, i == l.begin);
-            const Glyph& g = face->GetRasterisedGlyph(items[i].cp);
             // Kerning belongs before the glyph; the advance includes it, so place after it.
-            const float kern = adv - g.advance;
-            if (g.page >= 0) {
-                out.glyphs.push_back({{x + (pen + kern + g.box.x) * k, baseline + g.box.y * k, g.box.width * k,
-                                       g.box.height * k},
-                                      g.uv,
-                                      face->Page(g.page)});
+            const float kern = adv - face->GetGlyph(items[i].cp).advance;
+            if (ownPictures) {
+                const Glyph& g = face->GetRasterisedGlyph(items[i].cp);
+                if (g.page >= 0) {
+                    out.glyphs.push_back({{x + (pen + kern + g.box.x) * k, baseline + g.box.y * k, g.box.width * k,
+                                           g.box.height * k},
+                                          g.uv,
+                                          face->Page(g.page)});
+                }
+            } else if (FontFace* picture = pictures.Face(items[i].style)) {
+                const Glyph& g = picture->GetRasterisedGlyph(items[i].cp);
+                const float kp = drawn.unitsPerPixel;
+                if (g.page >= 0) {
+                    out.glyphs.push_back({{x + (pen + kern) * k + g.box.x * kp, baseline + g.box.y * kp,
+                                           g.box.width * kp, g.box.height * kp},
+                                          g.uv,
+                                          picture->Page(g.page)});
+                }
             }
             pen += adv;
         }
@@ -225,7 +251,8 @@ TextLayout LayoutAtSize(const std::vector<Item>& items, const TextSettings& s, i
 
 }  // namespace
 
-TextLayout LayoutText(std::string_view text, const TextSettings& settings, Vec2 rectSize, float pixelsPerUnit) {
+TextLayout LayoutText(std::string_view text, const TextSettings& settings, Vec2 rectSize, float pixelsPerUnit,
+                      float rasterPixelsPerUnit) {
     const float ppu = pixelsPerUnit > 0 ? pixelsPerUnit : 1.0f;
     const std::vector<Item> items = Parse(text, settings.richText, settings.style);
     int size = settings.fontSize;
@@ -242,7 +269,7 @@ TextLayout LayoutText(std::string_view text, const TextSettings& settings, Vec2 
             }
         }
     }
-    return LayoutAtSize(items, settings, std::max(1, size), rectSize, ppu, true);
+    return LayoutAtSize(items, settings, std::max(1, size), rectSize, ppu, true, rasterPixelsPerUnit);
 }
 
 float PreferredTextWidth(std::string_view text, const TextSettings& settings, float pixelsPerUnit) {

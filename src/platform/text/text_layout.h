@@ -1,7 +1,9 @@
 #pragma once
 // Our text layout over the font faces: UTF-8, explicit "\n", word wrap, nine alignments, line
-// spacing, vertical truncation, best fit and opt-in <b>/<i> markup. Sizes are canvas units;
-// glyphs are rasterised at size x pixelsPerUnit so they are sharp on screen.
+// spacing, vertical truncation, best fit and opt-in <b>/<i> markup. Sizes are canvas units.
+// Lines are broken and glyphs placed with the metrics of the face at size x pixelsPerUnit; the
+// glyph images come from the face at size x rasterPixelsPerUnit (the same one unless given), so
+// a text drawn at another scale keeps its lines and only changes its pictures.
 
 #include <string_view>
 #include <vector>
@@ -47,7 +49,8 @@ struct TextLayout {
 };
 
 // Lays the text out in a rect of the given size.
-TextLayout LayoutText(std::string_view text, const TextSettings& settings, Vec2 rectSize, float pixelsPerUnit = 1.0f);
+TextLayout LayoutText(std::string_view text, const TextSettings& settings, Vec2 rectSize, float pixelsPerUnit = 1.0f,
+                      float rasterPixelsPerUnit = 0);
 // The width of the longest line, unwrapped, at the settings' font size.
 float PreferredTextWidth(std::string_view text, const TextSettings& settings, float pixelsPerUnit = 1.0f);
 // The height of the text wrapped at a width, at the settings' font size.

@@ -8,8 +8,9 @@ GroupState EffectiveGroupState(const Node& node) {
     GroupState state;
     for (const Node* n = &node; n; n = n->Parent()) {
         for (const auto& c : n->Components()) {
-            const auto* group = dynamic_cast<const CanvasGroup*>(c.get());
-            if (!group || !group->Enabled() || group->IsDestroyed()) continue;
+            DrawModifier* m = c->AsDrawModifier();
+            if (!m || m->ModifierKind() != DrawModifier::Kind::Group || !c->Enabled() || c->IsDestroyed()) continue;
+            const auto* group = static_cast<const CanvasGroup*>(m);
             state.alpha *= group->Alpha();
             state.interactable = state.interactable && group->Interactable();
             state.blocksRaycasts = state.blocksRaycasts && group->BlocksRaycasts();

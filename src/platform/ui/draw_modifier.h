@@ -1,6 +1,6 @@
 #pragma once
-// Components that change how a node or its subtree draws (group, mask, mesh effect), told apart
-// by the draw walk with one cast and a kind.
+// Components that change how a node or its subtree draws (group, mask, mesh effect), found by the
+// draw walk through their role and told apart by their kind, without RTTI.
 
 #include "platform/scene/component.h"
 
@@ -10,6 +10,7 @@ class DrawModifier : public Component {
 public:
     enum class Kind { Group, Mask, MeshEffect };
     virtual Kind ModifierKind() const = 0;
+    DrawModifier* AsDrawModifier() override { return this; }
 };
 
 }  // namespace ZimbryCards::Platform

@@ -21,6 +21,10 @@ public:
     // Fills the mesh in local units for the node's rect. pixelsPerUnit is the on-screen scale
     // (text rasterises at it). Mesh effects on the node are applied afterwards by the draw walk.
     virtual void PopulateMesh(Mesh& mesh, const Rect& rect, float pixelsPerUnit) = 0;
+    // The area PopulateMesh covers for that rect, or more (the rect itself unless it draws outside
+    // it); the draw walk skips what lies outside the clip by it. A graphic whose area changes
+    // otherwise than with its rect calls SetDrawBoundsDirty.
+    virtual Rect DrawBounds(const Rect& rect) { return rect; }
 
     Graphic* AsGraphic() override { return this; }
     ILayoutElement* AsLayoutElement() override { return this; }

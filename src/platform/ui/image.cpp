@@ -14,6 +14,11 @@ BorderPair FitBorders(float first, float second, float length) {
     return {first, second};
 }
 
+// The preferred size follows the sprite and the type.
+void Image::SetSprite(SpritePtr sprite) { SetLayoutSetting(_sprite, std::move(sprite)); }
+
+void Image::SetType(ImageType type) { SetLayoutSetting(_type, type); }
+
 void Image::SetFillAmount(float amount) {
     _fillAmount = std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f);
 }

@@ -16,12 +16,12 @@ enum class FillOrigin { Left, Right, Bottom, Top };
 class Image : public Graphic {
 public:
     const SpritePtr& GetSprite() const { return _sprite; }
-    void SetSprite(SpritePtr sprite) { _sprite = std::move(sprite); }
+    void SetSprite(SpritePtr sprite);
     // A custom shader's material, or null; kept for backends that run shaders, drawn plain here.
     const MaterialPtr& GetMaterial() const { return _material; }
     void SetMaterial(MaterialPtr material) { _material = std::move(material); }
     ImageType Type() const { return _type; }
-    void SetType(ImageType type) { _type = type; }
+    void SetType(ImageType type);
     // Simple and filled images fit the sprite's aspect ratio into the rect, centred.
     bool PreserveAspect() const { return _preserveAspect; }
     void SetPreserveAspect(bool on) { _preserveAspect = on; }

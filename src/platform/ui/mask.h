@@ -17,5 +17,7 @@ public:
 // Whether a world point (screen pixels, lower-left origin) lies inside every enabled mask on the
 // node's ancestors (not the node itself). A mask with a singular transform hides everything.
 bool PassesMasks(const Node& node, Vec2 worldPoint);
+// Whether the node carries an enabled mask.
+bool HasEnabledMask(const Node& node);
 
 }  // namespace ZimbryCards::Platform

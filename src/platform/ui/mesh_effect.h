@@ -11,6 +11,8 @@ class MeshEffect : public DrawModifier {
 public:
     Kind ModifierKind() const override { return Kind::MeshEffect; }
     virtual void ModifyMesh(Mesh& mesh) = 0;
+    // The area the modified mesh covers, given what the graphic covers (for culling).
+    virtual Rect ExpandBounds(const Rect& covered) const = 0;
 };
 
 // Appends to out a copy of quads moved by offset and recoloured; the copy's alpha is the colour's

@@ -75,6 +75,15 @@ void RawImage::PopulateMesh(Mesh& mesh, const Rect& rect, float) {
     }
 }
 
+// The preferred size follows the texture and the uv rect's size (not its scrolling).
+void RawImage::SetTexture(TexturePtr texture) { SetLayoutSetting(_texture, std::move(texture)); }
+
+void RawImage::SetUvRect(Rect uv) {
+    const bool resized = uv.width != _uvRect.width || uv.height != _uvRect.height;
+    _uvRect = uv;
+    if (resized) SetLayoutDirty();
+}
+
 float RawImage::PreferredWidth() const {
     return _texture ? static_cast<float>(_texture->Width()) * std::fabs(_uvRect.width) : 0;
 }

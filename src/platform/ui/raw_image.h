@@ -10,10 +10,10 @@ namespace ZimbryCards::Platform {
 class RawImage : public Graphic {
 public:
     const TexturePtr& GetTexture() const { return _texture; }
-    void SetTexture(TexturePtr texture) { _texture = std::move(texture); }
+    void SetTexture(TexturePtr texture);
     // Normalised texture coordinates shown over the rect (v up).
     Rect UvRect() const { return _uvRect; }
-    void SetUvRect(Rect uv) { _uvRect = uv; }
+    void SetUvRect(Rect uv);
 
     void PopulateMesh(Mesh& mesh, const Rect& rect, float pixelsPerUnit) override;
     float PreferredWidth() const override;

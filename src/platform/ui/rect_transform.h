@@ -9,6 +9,10 @@
 //
 // Local space has its origin at the pivot. World space is screen pixels from the lower-left
 // corner; a canvas root maps its rectangle onto the screen with the canvas scale.
+//
+// Setters write only what differs. A write marks the node for the layout pass (as a size or a
+// position change) and its ancestors' drawn bounds; computed rects and matrices are refreshed
+// on demand, only where an input or a parent's result changed.
 
 #include <cstdint>
 #include <optional>
@@ -74,11 +78,22 @@ public:
     bool IsCanvasRoot() const { return _isCanvasRoot; }
     float CanvasScale() const { return _canvasScale; }
 
-    // Drops cached results everywhere; called by every change of placement.
-    void Invalidate() const;
+    // Change counters of the computed results: RectStamp moves when LocalRect changes, WorldStamp
+    // when LocalToWorld does. Caches built on a rect keep the stamp they were built against.
+    uint64_t RectStamp() const;
+    uint64_t WorldStamp() const;
+
+    // The node's placement changed outside these setters (its parent, scale or rotation).
+    void PlacementChanged();
+    void ScaleOrRotationChanged();
 
 private:
+    // What a write changed: the position only (anchored position, pivot) or the size as well.
+    enum class Change { Position, Size };
+    void Changed(Change what);
     void Refresh() const;
+    // Writes v into field and reports the change, if any.
+    void Write(Vec2& field, Vec2 v, Change what);
 
     Node* _node;
     Vec2 _anchorMin{0.5f, 0.5f};
@@ -91,11 +106,18 @@ private:
     Vec2 _canvasSize{0, 0};
     Vec2 _screenSize{0, 0};
 
-    mutable uint64_t _cachedVersion = 0;
-    mutable Rect _cachedRect;
-    mutable Vec2 _cachedLocalPosition;
-    mutable uint64_t _cachedWorldVersion = 0;
-    mutable Affine _cachedWorld;
+    // Results, recomputed only when an input or the parent's results changed. Validated once per
+    // change anywhere in the scene (the scene's transform version); otherwise read as they are.
+    mutable uint64_t _validatedAt = 0;
+    mutable bool _rectDirty = true;
+    mutable bool _worldDirty = true;
+    mutable Rect _rect;
+    mutable Vec2 _localPosition;
+    mutable Affine _world;
+    mutable uint64_t _rectStamp = 0;
+    mutable uint64_t _worldStamp = 0;
+    mutable uint64_t _parentRectStamp = 0;
+    mutable uint64_t _parentWorldStamp = 0;
 };
 
 }  // namespace ZimbryCards::Platform

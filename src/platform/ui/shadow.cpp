@@ -1,5 +1,6 @@
 #include "platform/ui/shadow.h"
 
+#include <cmath>
 #include <utility>
 
 namespace ZimbryCards::Platform {
@@ -11,6 +12,19 @@ void AddTintedCopy(std::vector<MeshQuad>& out, const std::vector<MeshQuad>& quad
         for (Vec2& p : c.p) p += offset;
         c.color = Color{color.r, color.g, color.b, useGraphicAlpha ? color.a * q.color.a : color.a};
     }
+}
+
+void Shadow::SetEffectDistance(Vec2 d) {
+    if (d == _distance) return;
+    _distance = d;
+    SetDrawBoundsDirty();
+}
+
+Rect Shadow::ExpandBounds(const Rect& covered) const { return Union(covered, Offset(covered, _distance)); }
+
+Rect Outline::ExpandBounds(const Rect& covered) const {
+    const Vec2 d{std::fabs(_distance.x), std::fabs(_distance.y)};
+    return {covered.x - d.x, covered.y - d.y, covered.width + 2 * d.x, covered.height + 2 * d.y};
 }
 
 void Shadow::ModifyMesh(Mesh& mesh) {

@@ -10,11 +10,12 @@ public:
     Color EffectColor() const { return _color; }
     void SetEffectColor(Color c) { _color = c; }
     Vec2 EffectDistance() const { return _distance; }
-    void SetEffectDistance(Vec2 d) { _distance = d; }
+    void SetEffectDistance(Vec2 d);
     bool UseGraphicAlpha() const { return _useGraphicAlpha; }
     void SetUseGraphicAlpha(bool on) { _useGraphicAlpha = on; }
 
     void ModifyMesh(Mesh& mesh) override;
+    Rect ExpandBounds(const Rect& covered) const override;
 
 protected:
     Color _color{0, 0, 0, 0.5f};
@@ -26,6 +27,7 @@ protected:
 class Outline : public Shadow {
 public:
     void ModifyMesh(Mesh& mesh) override;
+    Rect ExpandBounds(const Rect& covered) const override;
 };
 
 }  // namespace ZimbryCards::Platform

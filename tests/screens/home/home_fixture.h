@@ -20,6 +20,7 @@
 #include "cards/card_view.h"
 #include "core/base/format.h"
 #include "platform/storage/data_folder.h"
+#include "platform/storage/disk.h"
 #include "platform/storage/resources.h"
 #include "minigames/mini_game_host.h"
 #include "platform/input/button.h"
@@ -90,9 +91,8 @@ protected:
     void Boot() {
         host = std::make_unique<HeadlessHost>(Width, Height);
         host->SetSafeArea({0, 0, static_cast<float>(Width), static_cast<float>(Height - SafeTop)});
-        auto source = std::make_unique<ZimbryCards::Testing::ScriptedRandom>();
-        random = source.get();
-        ZimbryApp::Boot(*host, [&source] { return GameSession::Load(std::move(source), false); });
+        random = std::make_unique<ZimbryCards::Testing::ScriptedRandom>();
+        ZimbryApp::Boot(*host, [this] { return GameSession::Load(false, Platform::Disk::Real(), random.get()); });
         Player().SetPacksUntilAdOffer(100);
         Player().SetPacksUntilMiniGame(100);
         Step();
@@ -229,8 +229,9 @@ protected:
 
     std::filesystem::path dir;
     ZimbryCards::Testing::SettableClock clock{Core::UtcTime::FromCivil(2025, 6, 1, 12)};
-    ZimbryCards::Testing::ScriptedRandom* random = nullptr;
     std::unique_ptr<HeadlessHost> host;
+    // Declared after the host: the session, which draws from it, goes first.
+    std::unique_ptr<ZimbryCards::Testing::ScriptedRandom> random;
     const Core::Culture* culture = nullptr;
 };
 

@@ -310,6 +310,24 @@ TEST_F(HomeTest, ButtonsOfScreensNotConnectedDoNothing) {
     EXPECT_EQ(Player().Energy().Current(), 100);
 }
 
+TEST_F(HomeTest, AlchemyAndSettingsOpenOverTheHomeScreenWhichWaitsForThem) {
+    Boot();
+    Tap(Must("Barre du bas/Alchimie"));
+    EXPECT_NE(host->GetScene().Find("Zimbry Cards/Interface/Zone sûre/Colonne portrait/Alchimie"), nullptr);
+    Home().OnOpen();
+    EXPECT_TRUE(Stage().IsIdle()) << "no pack opens under the alchemy screen";
+    EXPECT_EQ(random->Calls(), 0);
+
+    ZimbryApp::Rebuild();
+    Step();
+    Home().ShowSettings();
+    Step();
+    EXPECT_NE(Home().Overlay()->Find("Réglages"), nullptr);
+    Home().OnOpen();
+    EXPECT_TRUE(Stage().IsIdle()) << "nor under the settings";
+    EXPECT_EQ(Player().Energy().Current(), 100);
+}
+
 TEST_F(HomeTest, TheAdRowReachesItsConnections) {
     Journal calls;
     HomeScreen::Connections& c = HomeScreen::Connect();

@@ -6,6 +6,7 @@
 #include "cards/glitch_spotlight.h"
 #include "formats/save_game.h"
 #include "minigames/mini_game_host.h"
+#include "screens/collection/collection_screen.h"
 #include "platform/system/log.h"
 #include "ui/popup.h"
 
@@ -43,6 +44,12 @@ protected:
         Stage().Finished.Subscribe([this](const Core::PackResult&) { finished.push_back(host->Now()); });
     }
     bool Opening() { return Stage().IsOpening(); }
+    // A plain pack opened with the open button, all its cards turned.
+    void OpenAndRevealAll() {
+        QueuePack();
+        Tap(Must("Ouvrir"));
+        RevealAll();
+    }
 
     std::vector<double> finished;
 };
@@ -137,9 +144,7 @@ TEST_F(OpenFlowTest, WithoutTheMiniGameHostAPendingGameIsSkippedAndStaysPending)
 TEST_F(OpenFlowTest, ThePendingMiniGameRunsThroughTheHostBetweenTwoPacks) {
     Boot();
     RecordFinished();
-    QueuePack();
-    Tap(Must("Ouvrir"));
-    RevealAll();
+    OpenAndRevealAll();
     Player().SetPendingMiniGame(MiniGame::Flush);
     WaitUntil([this] { return !finished.empty(); });
     Node* view = Home().Overlay()->Find("Mini-jeu");
@@ -164,9 +169,7 @@ TEST_F(OpenFlowTest, ThePendingMiniGameRunsThroughTheHostBetweenTwoPacks) {
 TEST_F(OpenFlowTest, AMiniGameStartedOverCardsOnShowLetsTheChainGoOnOnce) {
     Boot();
     RecordFinished();
-    QueuePack();
-    Tap(Must("Ouvrir"));
-    RevealAll();
+    OpenAndRevealAll();
     // The open button with a game pending starts it over the cards on show.
     Player().SetPendingMiniGame(MiniGame::Flush);
     Home().OnOpen();
@@ -318,9 +321,7 @@ TEST_F(OpenFlowTest, EnergyForExactlyOneMorePackThenTheEndToast) {
     Boot();
     Player().Energy().SetCurrent(20);
     RecordFinished();
-    QueuePack();
-    Tap(Must("Ouvrir"));
-    RevealAll();
+    OpenAndRevealAll();
     QueuePack();
     WaitUntil([this] { return !finished.empty(); });
     WaitUntil([this] { return Opening(); });
@@ -414,9 +415,7 @@ TEST_F(OpenFlowTest, ThePackIsOnDiskBeforeItsFirstCardShows) {
     GameEvents::CardRevealed.Subscribe([&](const Core::PulledCard&) {
         if (seen.size() == 1) seen.push_back("carte " + onDisk());
     });
-    QueuePack();
-    Tap(Must("Ouvrir"));
-    RevealAll();
+    OpenAndRevealAll();
     EXPECT_EQ(seen, (Journal{"ouvert 1 90", "carte 1 90"}));
 }
 
@@ -480,11 +479,10 @@ TEST_F(OpenFlowTest, ARevealedCardOpensItsSheetWhenOneIsConnected) {
 }
 
 TEST_F(OpenFlowTest, WithoutTheCardSheetARevealedCardTapChangesNothing) {
+    HomeScreen::Connect().openCard = nullptr;
     Boot();
     RecordFinished();
-    QueuePack();
-    Tap(Must("Ouvrir"));
-    RevealAll();
+    OpenAndRevealAll();
     const double shown = host->Now();
     Wait(1);
     Tap(Stage().Card(0)->GetNode());
@@ -492,12 +490,31 @@ TEST_F(OpenFlowTest, WithoutTheCardSheetARevealedCardTapChangesNothing) {
     EXPECT_NEAR(finished[0] - shown, 3 + 0.75, 2 * Frame);
 }
 
+TEST_F(OpenFlowTest, TheRealCardSheetHoldsTheCollectionUntilItCloses) {
+    Boot();
+    RecordFinished();
+    OpenAndRevealAll();
+    Tap(Stage().Card(2)->GetNode());
+    ASSERT_TRUE(CollectionScreen::IsOpen());
+    Home().OnOpen();
+    EXPECT_TRUE(Stage().IsShowingCards()) << "the open button waits while the sheet shows";
+    Wait(4);
+    EXPECT_TRUE(finished.empty());
+    // Its back button closes it; the collection comes 3 s later.
+    Wait(0.5);
+    Node* back = host->GetScene().Find("Zimbry Cards/Interface/Zone sûre/Colonne portrait/Collection");
+    ASSERT_NE(back, nullptr);
+    back->Get<CollectionScreen>()->Close();
+    WaitUntil([] { return !CollectionScreen::IsOpen(); });
+    const double closed = host->Now();
+    WaitUntil([this] { return !finished.empty(); });
+    EXPECT_NEAR(finished[0] - closed, 3 + 0.75, 3 * Frame);
+}
+
 TEST_F(OpenFlowTest, ARebuildDuringThePauseOpensNothing) {
     Boot();
     RecordFinished();
-    QueuePack();
-    Tap(Must("Ouvrir"));
-    RevealAll();
+    OpenAndRevealAll();
     WaitUntil([this] { return !finished.empty(); });
     ZimbryApp::Rebuild();
     Wait(1);

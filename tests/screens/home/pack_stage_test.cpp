@@ -1,6 +1,7 @@
 // The pack stage from idle to the last reveal: placement, fitting, the idle pack, the opening and
 // dealing, the reveal and its effects, the sheet announcement, and restarts mid-way.
 #include <cmath>
+#include <numbers>
 
 #include "screens/home/pack_stage_fixture.h"
 #include "ui/palettes.h"
