@@ -7,6 +7,7 @@
 #include "minigames/mini_game_host.h"
 #include "screens/alchemy/alchemy_screen.h"
 #include "screens/collection/collection_screen.h"
+#include "screens/home/debug_menu.h"
 #include "screens/home/home_screen.h"
 #include "screens/onboarding/onboarding.h"
 #include "screens/settings/settings_screen.h"
@@ -56,6 +57,9 @@ void ConnectScreens() {
         MiniGames::MiniGameHost::Play(overlay, session, game, std::move(onDone));
     };
     home.miniGameActive = [] { return MiniGames::MiniGameHost::IsActive(); };
+#ifndef NDEBUG
+    DebugMenu::Connect();
+#endif
 }
 
 }  // namespace ZimbryCards::App

@@ -129,6 +129,18 @@ TEST_F(Fixture, StoppingAParentStopsItsChild) {
     EXPECT_EQ(host.GetScene().Routines().Count(), 0u);
 }
 
+TEST_F(Fixture, CountOfOneOwnerTakesInTheChildrenItsRoutinesWaitOn) {
+    RoutineScheduler& routines = host.GetScene().Routines();
+    const int other = 0;
+    owner.StartRoutine(Parent(&log));
+    routines.Start(Ticks(&log, "x", 5), &other);
+    EXPECT_EQ(routines.Count(static_cast<const Component*>(&owner)), 2u);
+    EXPECT_EQ(routines.Count(&other), 1u);
+    owner.StopAllRoutines();
+    EXPECT_EQ(routines.Count(static_cast<const Component*>(&owner)), 0u);
+    EXPECT_EQ(routines.Count(), 1u);
+}
+
 TEST_F(Fixture, EscapingExceptionIsLoggedAndEndsOnlyThatRoutine) {
     LogCapture capture;
     const RoutineHandle t = owner.StartRoutine(Throws(&log));

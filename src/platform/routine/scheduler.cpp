@@ -59,6 +59,11 @@ size_t RoutineScheduler::Count() const {
     return static_cast<size_t>(std::count_if(_entries.begin(), _entries.end(), [](auto& e) { return !e->finished; }));
 }
 
+size_t RoutineScheduler::Count(const void* owner) const {
+    return static_cast<size_t>(
+        std::count_if(_entries.begin(), _entries.end(), [owner](auto& e) { return !e->finished && e->owner == owner; }));
+}
+
 RoutineScheduler::Entry& RoutineScheduler::Adopt(Routine::Handle h, const void* owner, NodeRef guard) {
     auto e = std::make_unique<Entry>();
     e->id = _nextId++;

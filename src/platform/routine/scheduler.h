@@ -32,6 +32,8 @@ public:
     void StopOrphans();
     bool IsRunning(uint64_t id) const;
     size_t Count() const;
+    // Running routines of one owner, the children they wait on included.
+    size_t Count(const void* owner) const;
 
     // Resumes the routines that are due at the frame clock's frame and time.
     void Tick();
