@@ -54,7 +54,8 @@ struct MidReveal {
         stage.Reveal(1);
         Step(1);
         // Fonts, glyph pages and textures are made outside the timing.
-        renderer->Render(host->GetScene(), host->Screen());
+        renderer->BuildDrawList(host->GetScene(), host->Screen());
+        renderer->RenderDrawList();
     }
     ~MidReveal() {
         host.reset();

@@ -17,10 +17,12 @@ namespace {
 // Builds the draw list the renderer would get, and stops there.
 class DrawListOnly : public IFrameRenderer {
 public:
-    void Render(Scene& scene, const ScreenInfo& screen) override {
+    bool Build(Scene& scene, const ScreenInfo& screen) override {
         list.SetCullRect({0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)});
         walk.Build(scene, list, screen.height);
+        return true;
     }
+    void Render() override {}
     void Present() override {}
     DrawWalk walk;
     DrawList list;

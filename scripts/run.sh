@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds the release configuration and starts the game.
+# Builds the game alone (not the tests, tools or benchmarks) in the release configuration and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
 cmake --preset release >/dev/null
-cmake --build --preset release -j "$(nproc)"
+cmake --build --preset release --target zimbry_cards -j "$(nproc)"
 exec build/release/zimbry_cards "$@"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <limits>
 
 #include "audio/bell_bank.h"
@@ -12,6 +13,7 @@
 #include "events/game_events.h"
 #include "platform/audio/wav_clip.h"
 #include "platform/storage/preference_store.h"
+#include "platform/system/memory.h"
 #include "platform/system/log.h"
 #include "platform/system/time.h"
 
@@ -24,13 +26,21 @@ float Semitones(int steps) { return std::pow(2.0f, static_cast<float>(steps) / 1
 
 Platform::ClipRef RecordedFromResources(const std::string& name) { return Platform::LoadRecordedClip("Sons/" + name); }
 
+constexpr unsigned AheadThreads = 1;
+
 }  // namespace
+
+std::future<PlaceholderAudio::PreparedClips>& PlaceholderAudio::Ahead() {
+    static std::future<PreparedClips> ahead;
+    return ahead;
+}
 
 PlaceholderAudio::PlaceholderAudio(std::unique_ptr<IVoiceOutput> output, RecordedClips recorded)
     : _voices(std::move(output)),
       _random(7),
       _lastFlip(-std::numeric_limits<double>::infinity()),
-      _recorded(recorded ? std::move(recorded) : RecordedClips(RecordedFromResources)) {}
+      _recorded(recorded ? std::move(recorded) : RecordedClips(RecordedFromResources)),
+      _defaultRecorded(!recorded) {}
 
 PlaceholderAudio::~PlaceholderAudio() { Unsubscribe(); }
 
@@ -49,21 +59,47 @@ void PlaceholderAudio::SetMuted(bool muted) {
 
 void PlaceholderAudio::SetOutputPaused(bool paused) { Platform::AudioSystem::SetPaused(paused); }
 
+void PlaceholderAudio::PrepareAhead() {
+    if (Ahead().valid()) return;
+    // Recorded clips are read here, so every resource read stays on the game's own thread.
+    ClipMap recorded;
+    for (const SoundRecipe& recipe : SoundRecipes()) {
+        const std::string name(recipe.name);
+        if (Platform::ClipRef clip = RecordedFromResources(name)) recorded[name] = std::move(clip);
+    }
+    // One thread finishes well before the window is ready, leaves the cores to its opening and
+    // keeps one heap for the clips.
+    Ahead() = std::async(std::launch::async, [recorded = std::move(recorded)] {
+        PreparedClips prepared = Synthesise(
+            [&recorded](const std::string& name) {
+                const auto it = recorded.find(name);
+                return it == recorded.end() ? nullptr : it->second;
+            },
+            AheadThreads);
+        // The synthesis buffers are gone; their pages go back before the first frame needs memory.
+        Platform::ReturnFreedMemory();
+        return prepared;
+    });
+}
+
 void PlaceholderAudio::OnCreate() {
     if (!_voices) _voices = std::make_unique<SourceVoiceOutput>(Voices);
     Platform::AudioListener::EnsureExists();
-    BuildClips();
+    PreparedClips prepared =
+        _defaultRecorded && Ahead().valid() ? Ahead().get() : Synthesise(_recorded, StartupThreads());
+    _clips = std::move(prepared.clips);
+    _random = prepared.random;
     Subscribe();
 }
 
 void PlaceholderAudio::OnDestroy() { Unsubscribe(); }
 
 // The twenty clips, registered as Add registers one. The draws happen one after another on the
-// shared generator, in recipe order; everything else (the bells' tables, the pure recipes, the
+// component's generator, in recipe order; everything else (the bells' tables, the pure recipes, the
 // finishing of the noisy ones, the softening) is spread over a few threads, which changes no
 // sample.
-void PlaceholderAudio::BuildClips() {
-    const unsigned threads = StartupThreads();
+PlaceholderAudio::PreparedClips PlaceholderAudio::Synthesise(const RecordedClips& recorded, unsigned threads) {
+    PreparedClips out{{}, SubtractiveRandom(7)};
     Synth::BellBank bells;
     bells.Prepare(SoundRecipeBells(), threads);
 
@@ -75,8 +111,8 @@ void PlaceholderAudio::BuildClips() {
     std::vector<Build> builds;
     for (const SoundRecipe& recipe : SoundRecipes()) {
         std::string name(recipe.name);
-        if (Platform::ClipRef recorded = _recorded(name))
-            _clips[name] = std::move(recorded);
+        if (Platform::ClipRef clip = recorded(name))
+            out.clips[name] = std::move(clip);
         else
             builds.push_back({&recipe, {}, {}});
     }
@@ -90,7 +126,7 @@ void PlaceholderAudio::BuildClips() {
     // Job 0 is the whole sequence of draws; meanwhile each pure recipe is a job of its own.
     ParallelFor(pure.size() + 1, threads, [&](std::size_t job) {
         if (job == 0) {
-            for (Build* build : noisy) build->noise = build->recipe->draw(_random);
+            for (Build* build : noisy) build->noise = build->recipe->draw(out.random);
         } else {
             finish(*pure[job - 1]);
         }
@@ -99,8 +135,9 @@ void PlaceholderAudio::BuildClips() {
 
     for (Build& build : builds) {
         std::string name(build.recipe->name);
-        _clips[name] = Platform::AudioClip::Create(name, std::move(build.sound), Rate);
+        out.clips[name] = Platform::AudioClip::Create(name, std::move(build.sound), Rate);
     }
+    return out;
 }
 
 void PlaceholderAudio::Add(const std::string& name, const std::function<Sound()>& synthesiser) {

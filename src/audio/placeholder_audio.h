@@ -5,6 +5,7 @@
 // quick succession and successive mini-game successes climb in pitch, most sounds vary slightly,
 // and nothing sounds while the stored mute is on.
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -32,6 +33,7 @@ public:
 
     // The recorded clip of a sound name, or null when the sound is to be synthesised.
     using RecordedClips = std::function<Platform::ClipRef(const std::string& name)>;
+    using ClipMap = std::map<std::string, Platform::ClipRef, std::less<>>;
 
     // Without an output the voices are eight platform audio sources, created with the component;
     // without a lookup recorded clips come from the resources, "Sons/<name>.wav".
@@ -57,19 +59,32 @@ public:
     // not run), else the synthesised sound, softened.
     void Add(const std::string& name, const std::function<Sound()>& synthesiser);
 
+    // Starts synthesising the twenty clips on a helper thread, so the game's window opens
+    // meanwhile. The next component created with the default recorded clips takes them (waiting
+    // if they are not ready) instead of synthesising: the same clips, and the same generator
+    // state after them.
+    static void PrepareAhead();
+
     // The registered clip of that name, or null.
     Platform::ClipRef Clip(std::string_view name) const;
     // The registered clips by name.
-    const std::map<std::string, Platform::ClipRef, std::less<>>& Clips() const { return _clips; }
+    const ClipMap& Clips() const { return _clips; }
 
     void OnCreate() override;
     void OnDestroy() override;
 
 private:
-    void BuildClips();
+    // The clips as synthesis (or a recording) gives them, and the generator after its draws.
+    struct PreparedClips {
+        ClipMap clips;
+        SubtractiveRandom random;
+    };
+    static PreparedClips Synthesise(const RecordedClips& recorded, unsigned threads);
+    // Clips being synthesised ahead of the component, on a helper thread.
+    static std::future<PreparedClips>& Ahead();
     void Unsubscribe();
 
-    std::map<std::string, Platform::ClipRef, std::less<>> _clips;
+    ClipMap _clips;
     std::unique_ptr<IVoiceOutput> _voices;
     int _nextVoice = 0;
     SubtractiveRandom _random;
@@ -78,6 +93,7 @@ private:
     int _gameCombo = 0;
     std::vector<std::function<void()>> _unsubscribe;
     RecordedClips _recorded;
+    bool _defaultRecorded;  // recorded clips come from the resources
 };
 
 }  // namespace ZimbryCards::App

@@ -314,5 +314,20 @@ TEST_F(SynthesisedClips, ARecordedClipReplacesItsSoundAndSkipsItsDraws) {
     EXPECT_EQ(plays[0].pitch, NextVariation(counted));
 }
 
+// The game synthesises its clips on a helper thread while its window opens; the player created
+// then takes exactly what it would have made itself, generator included.
+TEST_F(SynthesisedClips, PreparedAheadTheyAreTheSame) {
+    PlaceholderAudio::PrepareAhead();
+    Platform::Scene scene;
+    std::vector<Testing::VoicePlay> plays;
+    auto& ahead = scene.CreateNode("Zimbry Cards").Add<PlaceholderAudio>(std::make_unique<Testing::RecordingVoices>(plays));
+    ASSERT_EQ(ahead.Clips().size(), audio_->Clips().size());
+    for (const auto& [name, clip] : audio_->Clips()) EXPECT_EQ(ahead.Clip(name)->samples, clip->samples) << name;
+    ahead.Play("bouton", 1.0f, true);
+    ASSERT_EQ(plays.size(), 1u);
+    SubtractiveRandom expected = GeneratorAfterSynthesis(false);
+    EXPECT_EQ(plays[0].pitch, NextVariation(expected));
+}
+
 }  // namespace
 }  // namespace ZimbryCards::App

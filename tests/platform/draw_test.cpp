@@ -223,6 +223,45 @@ TEST(ImageMesh, TiledFromTheLowerLeftWithTheLastTilesCut) {
     EXPECT_FLOAT_EQ(mesh.quads[2].uv[2].x, 22.0f / 64.0f);
 }
 
+// A background of many small tiles is one quad over a texture of the repeats, drawn as the tiles
+// would be, the last ones cut; it follows the sprite's texture when that changes.
+TEST_F(DrawTest, ManySmallTilesDrawAsOneQuadWithTheSamePixels) {
+    auto texture = Texture::Create(4, 4, WrapMode::Repeat);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) texture->SetPixel(x, y, Color{x / 3.0f, y / 3.0f, (x + y) % 2 ? 1.0f : 0.0f, 1});
+    texture->Apply();
+    // 8-unit tiles, 24.5 x 16.5 of them; their texel edges fall between pixel centres.
+    const SpritePtr tile = Sprite::Create(texture, 50.0f);
+    Node& tiled = Add(nullptr, {0, 0}, {196, 132}, {1, 0.9f, 0.8f, 1}, tile);
+    tiled.Get<Image>()->SetType(ImageType::Tiled);
+    Mesh mesh;
+    tiled.Get<Image>()->PopulateMesh(mesh, tiled.Transform().LocalRect(), 1);
+    ASSERT_EQ(mesh.quads.size(), 1u);
+    const Image32 together = (Redraw(), Pixel(0, 0), shot);
+
+    // The same tiles as images of their own, each cut where the tiled image cuts them.
+    tiled.SetActive(false);
+    const Rect area = tiled.Transform().LocalRect();
+    for (float y = 0; y < area.height; y += 8) {
+        for (float x = 0; x < area.width; x += 8) {
+            const float w = std::min(8.0f, area.width - x), h = std::min(8.0f, area.height - y);
+            auto part = Sprite::Create(texture, Rect{0, 0, w / 2, h / 2}, {0.5f, 0.5f}, 50.0f);
+            Add(nullptr, {area.x + x + w / 2, area.y + y + h / 2}, {w, h}, {1, 0.9f, 0.8f, 1}, part);
+        }
+    }
+    Redraw();
+    Pixel(0, 0);
+    EXPECT_EQ(shot.rgba, together.rgba);
+
+    texture->SetPixel(0, 0, Color::White());
+    texture->Apply();
+    Mesh again;
+    tiled.Get<Image>()->PopulateMesh(again, area, 1);
+    ASSERT_EQ(again.quads.size(), 1u);
+    EXPECT_NE(again.quads[0].texture, mesh.quads[0].texture) << "a new texture of the repeats";
+    EXPECT_EQ(again.quads[0].texture->GetPixel32(4, 0), (Color32{255, 255, 255, 255}));
+}
+
 TEST(ImageMesh, TiledWithABorderKeepsCornersAndTilesEdgesAndCentre) {
     // 12 x 12 at 12.5 px per unit, border 3 px: 24-unit corners around a 48-unit centre.
     Image image;

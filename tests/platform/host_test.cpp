@@ -33,13 +33,15 @@ Routine Step(Journal* log) {
 struct Renderer : IFrameRenderer {
     Journal* log;
     float canvasWidth = 0;
-    void Render(Scene& scene, const ScreenInfo&) override {
+    bool Build(Scene& scene, const ScreenInfo&) override {
         for (const NodeRef& root : scene.CanvasRoots())
             if (Node* n = root.Get()) {
                 log->push_back("render");
                 canvasWidth = n->Transform().Size().x;
             }
+        return true;
     }
+    void Render() override {}
     void Present() override {}
 };
 

@@ -150,15 +150,15 @@ TEST(Script, AHeadlessRunCanDrawOnlyThePicturedFrames) {
     options.width = 270;
     options.height = 480;
     options.drawPicturedOnly = true;
-    bool attached = true;
-    EXPECT_EQ(RunScriptHeadless(options, [&attached](HeadlessHost& host, SceneRenderer&) {
-                  attached = host.Renderer() != nullptr;
+    bool everyFrame = true;
+    EXPECT_EQ(RunScriptHeadless(options, [&everyFrame](HeadlessHost& host, SceneRenderer&) {
+                  everyFrame = host.GetDrawMode() != DrawMode::OnRequest;
                   Node& canvas = host.GetScene().CreateNode("Interface");
                   canvas.Add<CanvasScaler>();
                   canvas.Add<Image>().SetColor({0.2f, 0.4f, 0.8f, 1});
               }),
               0);
-    EXPECT_FALSE(attached) << "no frame is drawn but the pictured ones";
+    EXPECT_FALSE(everyFrame) << "no frame is drawn but the pictured ones";
     EXPECT_TRUE(std::filesystem::exists(shot));
     std::filesystem::remove_all(dir);
 }
@@ -237,6 +237,62 @@ TEST(Script, CommandLineOptions) {
             EXPECT_EQ(o.scriptPath, "a.txt");
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ScriptFixture, NodesPrintsThePathsTapTakes) {
+    scene.CreateNode("Caché", &canvas).SetActive(false);
+    std::vector<std::string> lines;
+    ScriptRunner runner(host, nullptr, 1.0 / 60, [&](const std::string& line) { lines.push_back(line); });
+    ASSERT_TRUE(runner.Run(ParseScript("nodes\nnodes Interface/Ouvrir\n")));
+    EXPECT_EQ(lines, (std::vector<std::string>{"Interface", "Interface/Ouvrir", "EventSystem", "Interface/Ouvrir"}))
+        << "inactive nodes cannot be tapped and are left out";
+    for (const std::string& path : lines) EXPECT_EQ(scene.Find(path)->Path(), path);
+    LogCapture log;
+    EXPECT_FALSE(runner.Run(ParseScript("nodes Interface/Caché\n")));
+}
+
+Routine Slide(NodeRef node) {
+    for (;;) {
+        co_await NextFrame();
+        if (Node* n = node.Get()) n->Transform().SetAnchoredPosition(n->Transform().AnchoredPosition() + Vec2{3, 1});
+    }
+}
+
+// A run that draws only its pictured frames takes the same pictures as one drawing every frame.
+TEST_F(ScriptFixture, OnlyPicturedFramesAreDrawnAndThePicturesStayTheSame) {
+    const char* script = "wait 0.5\nscreenshot a\ntap Interface/Ouvrir\nwait 1\nscreenshot b\n";
+    const auto run = [&](DrawMode mode, uint64_t& presents) {
+        HeadlessHost other{540, 960};
+        auto renderer = SceneRenderer::Headless(540, 960);
+        other.SetRenderer(renderer.get());
+        other.SetDrawMode(mode);
+        Node& root = other.GetScene().CreateNode("Interface");
+        root.Add<CanvasScaler>();
+        Node& b = other.GetScene().CreateNode("Ouvrir", &root);
+        b.Transform().SetSizeDelta({300, 120});
+        b.Add<Image>().StartRoutine(Slide(b.Ref()));
+        std::vector<std::vector<uint8_t>> pictures;
+        ScriptRunner runner(other, [&](const std::string&, std::string*) {
+            pictures.push_back(renderer->ReadPixels().rgba);
+            return true;
+        });
+        EXPECT_TRUE(runner.Run(ParseScript(script)));
+        presents = other.PresentCount();
+        other.SetRenderer(nullptr);
+        return pictures;
+    };
+    uint64_t drawnEveryFrame = 0, drawnOnRequest = 0;
+    const auto every = run(DrawMode::EveryFrame, drawnEveryFrame);
+    const auto requested = run(DrawMode::OnRequest, drawnOnRequest);
+    ASSERT_EQ(requested.size(), 2u);
+    EXPECT_EQ(requested, every);
+    EXPECT_NE(requested[0], requested[1]);
+    EXPECT_EQ(drawnOnRequest, 2u);
+    EXPECT_GT(drawnEveryFrame, 90u);
 }
 
 }  // namespace

@@ -14,12 +14,32 @@ namespace {
 // Textures unused for this many frames are released; they are uploaded again from memory if drawn.
 constexpr uint64_t CacheFrames = 300;
 constexpr int MinUploadSide = 64;
+constexpr size_t UploadKeep = 64 * 1024;
+// A kept backdrop costs one opaque copy of the screen: worth it once its layers cover this many
+// screens, and its memory only for a sustained animation, not for a popup's short entrance.
+constexpr double BackdropScreens = 2.0;
+constexpr int BackdropFrames = 30;
+
+// The area the triangles of a batch cover, overlaps counted again: what blending them costs.
+double CoveredArea(const DrawList& list, const DrawBatch& batch) {
+    const auto& v = list.Vertices();
+    const int* i = list.Indices().data() + batch.firstIndex;
+    double area = 0;
+    for (uint32_t t = 0; t + 2 < batch.indexCount; t += 3) {
+        const Vec2 a = v[static_cast<size_t>(i[t])].position, b = v[static_cast<size_t>(i[t + 1])].position;
+        const Vec2 c = v[static_cast<size_t>(i[t + 2])].position;
+        area += std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5;
+    }
+    return area;
+}
 }  // namespace
 
 // A lost device (a phone's graphics context on pause, a driver reset) takes every texture with
 // it; they are uploaded again from memory when next drawn.
 int Renderer::OnSdlEvent(void* self, SDL_Event* event) {
-    if (event->type == SDL_RENDER_DEVICE_RESET) static_cast<Renderer*>(self)->DropCache();
+    auto* renderer = static_cast<Renderer*>(self);
+    if (event->type == SDL_RENDER_DEVICE_RESET) renderer->DropCache();
+    if (event->type == SDL_RENDER_DEVICE_RESET || event->type == SDL_RENDER_TARGETS_RESET) renderer->_pictureLost = true;
     return 1;
 }
 
@@ -56,6 +76,14 @@ void Renderer::DropCache() {
         if (entry.texture) SDL_DestroyTexture(entry.texture);
     }
     _cache.clear();
+    ReleaseBackdrop();
+    _lastDrawn.Forget();
+}
+
+void Renderer::ReleaseBackdrop() {
+    if (_backdrop) SDL_DestroyTexture(_backdrop);
+    _backdrop = nullptr;
+    _backdropBatches = 0;
 }
 
 int Renderer::Width() const {
@@ -74,6 +102,7 @@ void Renderer::Resize(int width, int height) {
     if (_window) return;
     if (_surface && _surface->w == width && _surface->h == height) return;
     DropCache();
+    _pictureLost = true;
     if (_renderer) SDL_DestroyRenderer(_renderer);
     if (_surface) SDL_FreeSurface(_surface);
     _renderer = nullptr;
@@ -85,10 +114,21 @@ void Renderer::Resize(int width, int height) {
 
 void Renderer::Clear(Color color) {
     if (!_renderer) return;
-    const Color32 c = Color32::From(color);
+    _clear = color;
+    // An accelerated window clears when it draws: a kept backdrop covers the whole frame anyway.
+    if (!_software && !_surface) {
+        _clearPending = true;
+        return;
+    }
+    ClearNow();
+    _sdlPending = true;
+}
+
+void Renderer::ClearNow() {
+    const Color32 c = Color32::From(_clear);
     SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
     SDL_RenderClear(_renderer);
-    _sdlPending = true;
+    _clearPending = false;
 }
 
 SDL_Texture* Renderer::Upload(const Texture& texture, CacheEntry** entryOut) {
@@ -100,7 +140,7 @@ SDL_Texture* Renderer::Upload(const Texture& texture, CacheEntry** entryOut) {
     // uploaded enlarged by a whole factor; with nearest sampling the picture is the same.
     const int w = texture.Width(), h = texture.Height();
     int factor = 1;
-    while (std::min(w, h) * factor < MinUploadSide && std::max(w, h) * factor * 2 <= 2048) factor *= 2;
+    while (_software && std::min(w, h) * factor < MinUploadSide && std::max(w, h) * factor * 2 <= 2048) factor *= 2;
     if (!entry.texture) {
         entry.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w * factor,
                                           h * factor);
@@ -116,15 +156,29 @@ SDL_Texture* Renderer::Upload(const Texture& texture, CacheEntry** entryOut) {
     // Our rows run bottom-up, SDL's top-down.
     const int pitch = w * factor * 4;
     const uint8_t* src = texture.Pixels().data();
-    std::vector<uint8_t> upload(static_cast<size_t>(pitch) * h * factor);
+    _upload.resize(static_cast<size_t>(pitch) * h * factor);
     for (int y = 0; y < h * factor; ++y) {
         const uint8_t* row = src + static_cast<size_t>(h - 1 - y / factor) * w * 4;
-        uint8_t* dst = upload.data() + static_cast<size_t>(y) * pitch;
+        uint8_t* dst = _upload.data() + static_cast<size_t>(y) * pitch;
+        if (factor == 1) {
+            std::copy_n(row, pitch, dst);
+            continue;
+        }
         for (int x = 0; x < w * factor; ++x) std::copy_n(row + (x / factor) * 4, 4, dst + x * 4);
     }
-    SDL_UpdateTexture(entry.texture, nullptr, upload.data(), pitch);
+    SDL_UpdateTexture(entry.texture, nullptr, _upload.data(), pitch);
+    // A large picture's upload buffer is not worth keeping.
+    if (_upload.size() > UploadKeep) std::vector<uint8_t>().swap(_upload);
     entry.version = texture.Version();
     return entry.texture;
+}
+
+const Texture& Renderer::White() {
+    if (!_white) {
+        _white = Texture::Create(1, 1);
+        _white->Fill(Color::White());
+    }
+    return *_white;
 }
 
 // Headless drawing samples a copy taken when the texture was last applied, as a window samples
@@ -150,7 +204,11 @@ void Renderer::Draw(const DrawList& list) {
         _vertices[i].tex_coord = {v.uv.x, 1.0f - v.uv.y};
     }
     const int* indices = list.Indices().data();
-    for (const DrawBatch& batch : list.Batches()) {
+    const bool accelerated = !_software && !_surface;
+    const size_t first = accelerated ? DrawBackdrop(list) : 0;
+    if (_clearPending) ClearNow();
+    for (size_t b = first; b < list.Batches().size(); ++b) {
+        const DrawBatch& batch = list.Batches()[b];
         if (batch.indexCount == 0) continue;
         CacheEntry* entry = nullptr;
         SDL_Texture* texture = nullptr;
@@ -160,6 +218,10 @@ void Renderer::Draw(const DrawList& list) {
         } else if (batch.texture) {
             texture = Upload(*batch.texture, &entry);
             if (!texture) continue;
+        } else if (!_software) {
+            // Plain colour through the textured path too: a GPU (and a software GL) then needs one
+            // pipeline less, which the first frame pays for in compiling it.
+            texture = Upload(White(), &entry);
         }
         if (_software) {
             DrawBatchSoftware(list, batch, source, texture, entry);
@@ -168,6 +230,52 @@ void Renderer::Draw(const DrawList& list) {
                                indices + batch.firstIndex, static_cast<int>(batch.indexCount));
         }
     }
+    if (accelerated) _lastDrawn.Take(list, _clear, Width(), Height());
+}
+
+size_t Renderer::DrawBackdrop(const DrawList& list) {
+    const int w = Width(), h = Height();
+    const size_t stable = _lastDrawn.MatchingBatches(list, _clear, w, h);
+    if (stable == _stableBatches) {
+        ++_stableFrames;
+    } else {
+        _stableBatches = stable;
+        _stableFrames = 0;
+    }
+    // Part of the kept picture changed, or more of the frame has become still: make it again.
+    if (_backdrop && _backdropBatches != stable) ReleaseBackdrop();
+    if (!_backdrop && stable > 0 && _stableFrames >= BackdropFrames) {
+        double area = 0;
+        for (size_t b = 0; b < stable; ++b) area += CoveredArea(list, list.Batches()[b]);
+        if (area < BackdropScreens * w * h) return 0;
+        // In the window's own format the copy needs no conversion.
+        Uint32 format = SDL_GetWindowPixelFormat(_window);
+        if (format == SDL_PIXELFORMAT_UNKNOWN) format = SDL_PIXELFORMAT_RGBA32;
+        _backdrop = SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!_backdrop) _backdrop = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!_backdrop || SDL_SetRenderTarget(_renderer, _backdrop) != 0) {
+            ReleaseBackdrop();
+            return 0;
+        }
+        ClearNow();
+        const int* indices = list.Indices().data();
+        for (size_t b = 0; b < stable; ++b) {
+            const DrawBatch& batch = list.Batches()[b];
+            if (batch.indexCount == 0) continue;
+            SDL_Texture* texture = Upload(batch.texture ? *batch.texture : White());
+            if (!texture) continue;
+            SDL_RenderGeometry(_renderer, texture, _vertices.data(), static_cast<int>(_vertices.size()),
+                               indices + batch.firstIndex, static_cast<int>(batch.indexCount));
+        }
+        SDL_SetRenderTarget(_renderer, nullptr);
+        SDL_SetTextureBlendMode(_backdrop, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(_backdrop, SDL_ScaleModeNearest);
+        _backdropBatches = stable;
+    }
+    if (!_backdrop) return 0;
+    _clearPending = false;  // the copy replaces every pixel
+    SDL_RenderCopy(_renderer, _backdrop, nullptr, nullptr);
+    return _backdropBatches;
 }
 
 // The software renderer fills triangles with per-pixel barycentric set-up and copies through
@@ -259,6 +367,7 @@ void Renderer::DrawBatchSoftware(const DrawList& list, const DrawBatch& batch, c
 
 void Renderer::Present() {
     if (!_renderer) return;
+    if (_clearPending) ClearNow();
     if (_window) SDL_RenderPresent(_renderer);
     else SDL_RenderFlush(_renderer);
     ++_frame;

@@ -1,6 +1,7 @@
 #pragma once
-// What the host calls to draw a frame: build the draw list from the scene and render it,
-// then present (or keep the picture for a screenshot).
+// What the host calls to draw a frame: build the picture from the scene, and only when it differs
+// from the one on screen (or a fresh one is needed) render it and present it (or keep it for a
+// screenshot).
 
 #include "platform/host/screen.h"
 
@@ -11,8 +12,11 @@ class Scene;
 class IFrameRenderer {
 public:
     virtual ~IFrameRenderer() = default;
-    // Walks the canvases of the scene and renders them.
-    virtual void Render(Scene& scene, const ScreenInfo& screen) = 0;
+    // Walks the canvases of the scene into the frame's picture. False when that picture is the
+    // one last presented and still on screen, so rendering and presenting it can be skipped.
+    virtual bool Build(Scene& scene, const ScreenInfo& screen) = 0;
+    // Renders the picture last built.
+    virtual void Render() = 0;
     // Shows the rendered frame (a window) or keeps it (headless).
     virtual void Present() = 0;
 };

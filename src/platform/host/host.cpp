@@ -1,5 +1,7 @@
 #include "platform/host/host.h"
 
+#include <utility>
+
 #include "platform/layout/layout_system.h"
 #include "platform/system/app_info.h"
 #include "platform/system/time.h"
@@ -23,6 +25,8 @@ void Host::Deliver(const HostEvent& e) {
     switch (e.kind) {
         case HostEvent::Kind::Pause: _scene->BroadcastPause(e.flag); break;
         case HostEvent::Kind::Focus: _scene->BroadcastFocus(e.flag); break;
+        case HostEvent::Kind::Expose:
+        case HostEvent::Kind::Resize: _drawRequested = true; break;
         case HostEvent::Kind::Quit:
             if (!_quitRequested.exchange(true)) _scene->BroadcastQuit();
             break;
@@ -58,9 +62,18 @@ void Host::Frame() {
         if (Node* n = ref.Get())
             if (auto* scaler = n->Get<CanvasScaler>()) scaler->Apply(screen);
     if (_layout) _layout->Run(scene);
+    _presentedLast = false;
     if (_renderer) {
-        _renderer->Render(scene, screen);
-        _renderer->Present();
+        const bool requested = std::exchange(_drawRequested, false);
+        if (_drawMode != DrawMode::OnRequest || requested) {
+            const bool changed = _renderer->Build(scene, screen);
+            if (changed || requested || _drawMode == DrawMode::EveryFrame) {
+                _renderer->Render();
+                _renderer->Present();
+                ++_presents;
+                _presentedLast = true;
+            }
+        }
     }
     scene.Sweep();
     lock.unlock();  // a notification may come in while the frame waits for its time

@@ -1,12 +1,13 @@
 #pragma once
 // The application host. Frame() runs exactly one frame in a fixed order and returns:
 //   poll events -> advance unscaled time -> dispatch pointer events -> Update ->
-//   routines -> LateUpdate -> canvas scalers -> layout -> draw list + render ->
-//   present -> sweep destroyed nodes.
+//   routines -> LateUpdate -> canvas scalers -> layout -> draw list -> render and
+//   present (only when the picture changed, unless told otherwise) -> sweep destroyed nodes.
 // The desktop loops on it, tests call it directly. Two implementations: SdlHost (window)
 // and HeadlessHost (virtual screen, manual clock).
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -31,6 +32,14 @@ class ILayoutPass {
 public:
     virtual ~ILayoutPass() = default;
     virtual void Run(Scene& scene) = 0;
+};
+
+// When a frame is rendered and presented.
+enum class DrawMode {
+    WhenChanged,  // when its picture differs from the one on screen, or a draw was requested
+    EveryFrame,   // every frame (measuring what a drawn frame costs)
+    OnRequest,    // only when requested, without building the picture otherwise (scripted runs of
+                  // scenes that need no drawing to run: an immediate-mode GUI runs while it is drawn)
 };
 
 class Host {
@@ -67,6 +76,14 @@ public:
     void SetLayoutPass(ILayoutPass* l) { _layout = l; }
     IFrameRenderer* Renderer() const { return _renderer; }
 
+    DrawMode GetDrawMode() const { return _drawMode; }
+    void SetDrawMode(DrawMode mode) { _drawMode = mode; }
+    // The next frame is rendered and presented whatever changed (a screenshot, an exposed window).
+    void RequestDraw() { _drawRequested = true; }
+    // Frames presented so far, and whether the last frame was one of them.
+    uint64_t PresentCount() const { return _presents; }
+    bool PresentedLastFrame() const { return _presentedLast; }
+
 protected:
     // Appends the events that arrived since the last frame. Runs outside the frame lock: a phone
     // may hold the game inside its event polling while it is in the background.
@@ -93,6 +110,10 @@ private:
     ILayoutPass* _layout = nullptr;
     std::recursive_mutex _frameMutex;
     int _targetFrameRate = 60;
+    DrawMode _drawMode = DrawMode::WhenChanged;
+    uint64_t _presents = 0;
+    bool _drawRequested = false;
+    bool _presentedLast = false;
     std::atomic<bool> _quitRequested{false};
 };
 

@@ -1,6 +1,6 @@
 #pragma once
-// Events a host collects when it polls: pointer input (mouse and touch), wheel, and the
-// application notifications.
+// Events a host collects when it polls: pointer input (mouse and touch), wheel, the
+// application notifications, and the window's picture lost (Expose: show it again).
 
 #include <cstdint>
 
@@ -19,7 +19,7 @@ struct PointerSample {
 };
 
 struct HostEvent {
-    enum class Kind { Pointer, Wheel, Pause, Focus, Quit, Resize };
+    enum class Kind { Pointer, Wheel, Pause, Focus, Quit, Resize, Expose };
     Kind kind = Kind::Pointer;
     PointerSample pointer;  // Pointer; Wheel uses its position
     Vec2 wheel;             // Wheel: notches, y positive away from the user

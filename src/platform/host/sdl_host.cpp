@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstring>
+
 #include "core/base/errors.h"
 
 namespace ZimbryCards::Platform {
@@ -28,6 +30,11 @@ SdlHost::~SdlHost() {
     GetScene().Clear();
     if (_window) SDL_DestroyWindow(_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+}
+
+bool SdlHost::HasScreen() const {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
 }
 
 ScreenInfo SdlHost::Screen() const {
@@ -77,6 +84,14 @@ void SdlHost::SetPaused(bool paused) {
     Notify(HostEvent::Kind::Pause, paused);
 }
 
+namespace {
+HostEvent Expose() {
+    HostEvent e;
+    e.kind = HostEvent::Kind::Expose;
+    return e;
+}
+}  // namespace
+
 void SdlHost::PollEvents(std::vector<HostEvent>& out) {
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
@@ -96,6 +111,14 @@ void SdlHost::PollEvents(std::vector<HostEvent>& out) {
                     e.kind = HostEvent::Kind::Resize;
                     out.push_back(e);
                 }
+                // The window system may have dropped the picture: show it again.
+                if (ev.window.event == SDL_WINDOWEVENT_EXPOSED || ev.window.event == SDL_WINDOWEVENT_SHOWN ||
+                    ev.window.event == SDL_WINDOWEVENT_RESTORED)
+                    out.push_back(Expose());
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                out.push_back(Expose());
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:

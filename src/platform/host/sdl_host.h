@@ -23,6 +23,9 @@ public:
 
     ScreenInfo Screen() const override;
     SDL_Window* Window() const { return _window; }
+    // False on a video driver that shows nothing (offscreen, dummy): what SDL falls back to
+    // when it finds no display.
+    bool HasScreen() const;
 
 protected:
     void PollEvents(std::vector<HostEvent>& out) override;

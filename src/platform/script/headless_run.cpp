@@ -40,17 +40,13 @@ int RunScriptHeadless(const HeadlessRunOptions& options, const std::function<voi
             return 1;
         }
         // Software rendering is the dearest part of a frame: a scene that needs no drawing between
-        // pictures has only the pictured frames drawn.
-        if (!options.drawPicturedOnly) host.SetRenderer(renderer.get());
+        // pictures has only the pictured frames drawn (the script asks for them). Otherwise frames
+        // are drawn when their picture changes.
+        host.SetRenderer(renderer.get());
+        if (options.drawPicturedOnly) host.SetDrawMode(DrawMode::OnRequest);
         if (boot) boot(host, *renderer);
         host.Step(1.0 / 60);
-        ScriptRunner runner(host, [&](const std::string& path, std::string* why) {
-            if (options.drawPicturedOnly) {
-                renderer->Render(host.GetScene(), host.Screen());
-                renderer->Present();
-            }
-            return renderer->Screenshot(path, why);
-        });
+        ScriptRunner runner(host, [&](const std::string& path, std::string* why) { return renderer->Screenshot(path, why); });
         runner.SetLocator(options.locate);
         const bool ok = runner.Run(commands);
         host.SendQuit();

@@ -1,6 +1,7 @@
 #include "platform/script/script.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
@@ -86,6 +87,9 @@ std::vector<ScriptCommand> ParseScript(std::string_view text) {
             if (rest.empty()) Bad(lineNo, "screenshot attend un fichier");
             c.kind = ScriptCommand::Kind::Screenshot;
             c.text = std::string(rest);
+        } else if (word == "nodes") {
+            c.kind = ScriptCommand::Kind::Nodes;
+            c.text = std::string(rest);
         } else if (word == "quit") {
             c.kind = ScriptCommand::Kind::Quit;
         } else {
@@ -96,8 +100,11 @@ std::vector<ScriptCommand> ParseScript(std::string_view text) {
     return out;
 }
 
-ScriptRunner::ScriptRunner(HeadlessHost& host, Screenshot screenshot, double frameSeconds)
-    : _host(host), _screenshot(std::move(screenshot)), _frame(frameSeconds > 0 ? frameSeconds : 1.0 / 60) {}
+ScriptRunner::ScriptRunner(HeadlessHost& host, Screenshot screenshot, double frameSeconds, Output output)
+    : _host(host),
+      _screenshot(std::move(screenshot)),
+      _output(output ? std::move(output) : Output([](const std::string& line) { std::printf("%s\n", line.c_str()); })),
+      _frame(frameSeconds > 0 ? frameSeconds : 1.0 / 60) {}
 
 Vec2 ScriptRunner::FromShot(Vec2 p) const { return {p.x, static_cast<float>(_host.Screen().height) - p.y}; }
 
@@ -170,6 +177,24 @@ bool ScriptRunner::NodeCentre(const ScriptCommand& c, Vec2& out) {
     return true;
 }
 
+bool ScriptRunner::PrintNodes(const ScriptCommand& c) {
+    std::vector<Node*> from;
+    if (c.text.empty()) {
+        from = _host.GetScene().Roots();
+    } else {
+        Node* n = _host.GetScene().Find(c.text);
+        if (!n || !n->ActiveInHierarchy()) return Fail(c, "nœud introuvable « " + c.text + " »");
+        from.push_back(n);
+    }
+    const std::function<void(Node&)> print = [&](Node& n) {
+        if (!n.ActiveInHierarchy()) return;
+        _output(n.Path());
+        for (Node* child : n.Children()) print(*child);
+    };
+    for (Node* n : from) print(*n);
+    return true;
+}
+
 bool ScriptRunner::Execute(const ScriptCommand& c) {
     using K = ScriptCommand::Kind;
     switch (c.kind) {
@@ -216,13 +241,16 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
             Frames(c.seconds);
             return true;
         case K::Screenshot: {
-            Frames(_frame);  // the picture shows everything the previous command changed
+            _host.RequestDraw();  // a run may draw only the frames it pictures
+            Frames(_frame);       // the picture shows everything the previous command changed
             std::string why;
             if (!_screenshot) return Fail(c, "pas de rendu pour la capture");
             if (!_screenshot(c.text, &why)) return Fail(c, "capture impossible : " + why);
             Log::Info("capture écrite : " + c.text);
             return true;
         }
+        case K::Nodes:
+            return PrintNodes(c);
         case K::Quit:
             _quit = true;
             return true;

@@ -9,6 +9,8 @@
 //   release                      lift it
 //   wait <seconds>               let simulated time pass
 //   screenshot <file.png>        write the current frame
+//   nodes [path]                 print the path of every active node (under that one), one a
+//                                line, as tap and press take them
 //   quit                         stop here
 //
 // A name in a path may end in "[n]" to pick the n-th node of that name among its siblings
@@ -28,10 +30,10 @@ namespace ZimbryCards::Platform {
 class HeadlessHost;
 
 struct ScriptCommand {
-    enum class Kind { Tap, Press, Drag, Release, Wait, Screenshot, Quit };
+    enum class Kind { Tap, Press, Drag, Release, Wait, Screenshot, Nodes, Quit };
     Kind kind = Kind::Wait;
     int line = 0;
-    std::string text;    // the node path (tap, press) or the file (screenshot)
+    std::string text;    // the node path (tap, press, nodes) or the file (screenshot)
     Vec2 value;          // the point (press) or the movement (drag)
     bool hasPoint = false;
     double seconds = 0;  // wait, drag
@@ -45,10 +47,12 @@ public:
     // Writes the last rendered frame to a PNG; false with a reason on failure.
     using Screenshot = std::function<bool(const std::string& path, std::string* error)>;
 
+    // Where nodes prints its lines (standard output by default).
+    using Output = std::function<void(const std::string& line)>;
     // Where a name that is no node of the scene lies, in screenshot pixels; nothing when unknown.
     using Locator = std::function<std::optional<Vec2>(const std::string& name)>;
 
-    ScriptRunner(HeadlessHost& host, Screenshot screenshot, double frameSeconds = 1.0 / 60);
+    ScriptRunner(HeadlessHost& host, Screenshot screenshot, double frameSeconds = 1.0 / 60, Output output = nullptr);
     void SetLocator(Locator locator) { _locate = std::move(locator); }
 
     // Plays the commands; false at the first failure (see Error()).
@@ -64,8 +68,11 @@ private:
     bool Fail(const ScriptCommand& c, const std::string& why);
     void Frames(double seconds);
 
+    bool PrintNodes(const ScriptCommand& c);
+
     HeadlessHost& _host;
     Screenshot _screenshot;
+    Output _output;
     Locator _locate;
     double _frame;
     Vec2 _pointer;

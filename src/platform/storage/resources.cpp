@@ -35,17 +35,16 @@ struct RwCloser {
 }  // namespace
 
 const std::string& Resources::Root() {
-    static std::string fallback;
-    if (!Override().empty()) return Override();
-    if (const char* env = std::getenv("ZIMBRY_RESOURCE_DIR"); env && *env) {
-        fallback = env;
-    } else {
+    // Settled once, so helper threads reading resources at start-up never see it rewritten.
+    static const std::string fallback = [] {
+        if (const char* env = std::getenv("ZIMBRY_RESOURCE_DIR"); env && *env) return std::string(env);
 #ifdef ZC_RESOURCE_DIR
-        fallback = ZC_RESOURCE_DIR;
+        return std::string(ZC_RESOURCE_DIR);
 #else
-        fallback = "resources";
+        return std::string("resources");
 #endif
-    }
+    }();
+    if (!Override().empty()) return Override();
     return fallback;
 }
 

@@ -10,7 +10,7 @@
 namespace ZimbryCards::Platform {
 
 namespace {
-constexpr int PageSize = 512;
+constexpr int PageSize = 256;
 constexpr int Padding = 1;  // transparent texels between glyphs, so nearest sampling never bleeds
 }  // namespace
 

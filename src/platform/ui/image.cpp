@@ -76,6 +76,17 @@ NineCells CellsOf(const Sprite& sprite, const Rect& rect) {
             {uv.y, uv.y + px.bottom / th, uv.y + uv.height - px.top / th, uv.y + uv.height}};
 }
 
+// Fewer tiles than this stay quads of their own; a texture of the repeats stays within this size.
+constexpr int MinRepeatedTiles = 64;
+constexpr int MaxRepeatedSide = 2048;
+
+// How many tiles cover a length from its start, the last one cut (as AddTiles lays them).
+int TileCount(float length, float tile) {
+    int count = 0;
+    for (float at = 0; at < length; at += tile) ++count;
+    return count;
+}
+
 // Covers the cell with tiles from its lower-left corner; the last column and row are cut.
 void AddTiles(Mesh& mesh, const Rect& cell, const Rect& uv, Vec2 tile, Color color, const TexturePtr& texture) {
     for (float y = 0; y < cell.height; y += tile.y) {
@@ -136,7 +147,37 @@ void Image::AddTiled(Mesh& mesh, const Rect& rect) const {
         AddSliced(mesh, rect);
         return;
     }
+    if (AddRepeated(mesh, rect, centre)) return;
     AddCells(mesh, CellsOf(*_sprite, rect), centre, GetColor(), _sprite->GetTexture());
+}
+
+// A background of many small tiles, each its sprite's whole texture without borders, is one quad
+// over a texture holding every repeat, kept until the size or the texture changes: the same
+// texels land on the same pixels, at two triangles instead of two a tile.
+bool Image::AddRepeated(Mesh& mesh, const Rect& rect, Vec2 tile) const {
+    const Texture& source = *_sprite->GetTexture();
+    const Rect part = _sprite->TextureRect();
+    const int tw = source.Width(), th = source.Height();
+    if (!_sprite->GetBorder().IsZero() || part.x != 0 || part.y != 0 || part.width != tw || part.height != th)
+        return false;
+    const int columns = TileCount(rect.width, tile.x), rows = TileCount(rect.height, tile.y);
+    if (columns * rows < MinRepeatedTiles || columns * tw > MaxRepeatedSide || rows * th > MaxRepeatedSide) return false;
+    if (!_repeated || _repeatedFrom != source.Id() || _repeatedVersion != source.Version() ||
+        _repeated->Width() != columns * tw || _repeated->Height() != rows * th) {
+        _repeated = Texture::Create(columns * tw, rows * th);
+        const auto& from = source.Pixels();
+        auto& to = _repeated->MutablePixels();
+        const size_t row = static_cast<size_t>(tw) * 4;
+        for (int y = 0; y < rows * th; ++y)
+            for (int x = 0; x < columns; ++x)
+                std::copy_n(from.begin() + static_cast<std::ptrdiff_t>((y % th) * row), row,
+                            to.begin() + static_cast<std::ptrdiff_t>((static_cast<size_t>(y) * columns + x) * row));
+        _repeated->Apply();
+        _repeatedFrom = source.Id();
+        _repeatedVersion = source.Version();
+    }
+    mesh.AddRect(rect, {0, 0, rect.width / (tile.x * columns), rect.height / (tile.y * rows)}, GetColor(), _repeated);
+    return true;
 }
 
 void Image::AddFilled(Mesh& mesh, Rect rect) const {

@@ -43,6 +43,7 @@ private:
     void AddSimple(Mesh& mesh, Rect rect) const;
     void AddSliced(Mesh& mesh, const Rect& rect) const;
     void AddTiled(Mesh& mesh, const Rect& rect) const;
+    bool AddRepeated(Mesh& mesh, const Rect& rect, Vec2 tile) const;
     void AddFilled(Mesh& mesh, Rect rect) const;
     Rect FitAspect(const Rect& rect) const;
 
@@ -53,6 +54,9 @@ private:
     FillMethod _fillMethod = FillMethod::Horizontal;
     FillOrigin _fillOrigin = FillOrigin::Left;
     float _fillAmount = 1;
+    // The sprite's texture repeated over the last tiled rect, and what it was made from.
+    mutable TexturePtr _repeated;
+    mutable uint64_t _repeatedFrom = 0, _repeatedVersion = 0;
 };
 
 // The widths of two opposite borders once they fit a length: both shrink in proportion when

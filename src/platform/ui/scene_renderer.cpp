@@ -28,9 +28,10 @@ void SceneRenderer::RenderDrawList() {
     _renderer->Draw(_list);
 }
 
-void SceneRenderer::Render(Scene& scene, const ScreenInfo& screen) {
+bool SceneRenderer::Build(Scene& scene, const ScreenInfo& screen) {
     BuildDrawList(scene, screen);
-    RenderDrawList();
+    if (_renderer->TakePictureLost()) _shown.Forget();
+    return !_queuedShot.empty() || !_shown.Matches(_list, _clear, _renderer->Width(), _renderer->Height());
 }
 
 void SceneRenderer::Present() {
@@ -40,6 +41,7 @@ void SceneRenderer::Present() {
         _queuedShot.clear();
     }
     _renderer->Present();
+    _shown.Take(_list, _clear, _renderer->Width(), _renderer->Height());
 }
 
 bool SceneRenderer::Screenshot(const std::string& path, std::string* error) const {

@@ -1,11 +1,13 @@
 #pragma once
 // What the host draws each frame with: the draw walk over the scene's canvases, rendered by the
 // SDL renderer, in a window or headless (the output then follows the virtual screen's size).
+// A frame whose draw list matches the picture last presented is not rendered again.
 
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "platform/gfx/draw_snapshot.h"
 #include "platform/gfx/renderer.h"
 #include "platform/host/frame_renderer.h"
 #include "platform/ui/draw_walk.h"
@@ -18,11 +20,13 @@ public:
     static std::unique_ptr<SceneRenderer> ForWindow(SDL_Window* window);
     static std::unique_ptr<SceneRenderer> Headless(int width = 1080, int height = 1920);
 
-    // Builds the draw list (timed apart from rendering for benchmarks) and renders it.
-    void Render(Scene& scene, const ScreenInfo& screen) override;
+    // Builds the draw list; false when it draws the picture on screen (and no shot is queued).
+    bool Build(Scene& scene, const ScreenInfo& screen) override;
+    void Render() override { RenderDrawList(); }
+    void Present() override;
+    // The two halves of a drawn frame, timed apart by the benchmarks.
     void BuildDrawList(Scene& scene, const ScreenInfo& screen);
     void RenderDrawList();
-    void Present() override;
 
     // Writes the last rendered frame; false with the reason on failure. A window's picture is gone
     // once presented, so there ask with QueueScreenshot, which writes it just before the next present.
@@ -50,6 +54,7 @@ private:
     Color _clear = Color::Black();
     Overlay _overlay;
     std::string _queuedShot;
+    DrawSnapshot _shown;  // what the last present showed
 };
 
 }  // namespace ZimbryCards::Platform
