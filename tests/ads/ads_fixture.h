@@ -28,7 +28,7 @@ namespace ZimbryCards::App::Testing {
 
 using Journal = std::vector<std::string>;
 
-// The settings the Part gives: a key and two units.
+// A complete ad configuration: a key and two units.
 inline AdsConfig ConfiguredAds() {
     AdsConfig config;
     config.AppKey = "7e3d0a41b";
