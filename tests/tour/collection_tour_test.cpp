@@ -86,19 +86,6 @@ protected:
         TapLater(In(Overlay(), "Fenêtre/Panneau/" + choice));
         Wait(0.3);
     }
-    // A slow upward drag over the list, as a thumb scrolls it.
-    void Scroll(float pixels) {
-        Vec2 p{540, 1200};
-        host->PointerDown(p, 0);
-        Frame();
-        for (int i = 0; i < 20; ++i) {
-            p.y += pixels / 20;
-            host->PointerMove(p, 0);
-            Frame();
-        }
-        host->PointerUp(p, 0);
-        Wait(1.5);
-    }
 };
 
 TEST_F(CollectionTour, TheRegistryItsFiltersAndACardsSheet) {
@@ -111,9 +98,9 @@ TEST_F(CollectionTour, TheRegistryItsFiltersAndACardsSheet) {
     ASSERT_NE(Screen(), nullptr);
     Shoot("collection_liste.png");
 
-    Scroll(900);
+    Scroll(900, 1200);
     Shoot("collection_defilee.png");
-    Scroll(-2000);
+    Scroll(-2000, 1200);
 
     Filter("Filtre famille", "Brainrot");
     Shoot("collection_filtre_famille.png");

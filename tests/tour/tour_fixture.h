@@ -115,10 +115,10 @@ protected:
     void Tap(const Node& node) { TapAt(ScreenRect(node).Center()); }
     // Taps the node at that path under the canvas, as a player who found it on screen.
     void Tap(const std::string& path) { Tap(Need(path)); }
-    // A slow drag of the list under (540, 1300) by that many pixels upwards, as a thumb scrolls
+    // A slow drag of the list under (540, fromY) by that many pixels upwards, as a thumb scrolls
     // it (negative: downwards), and the list left to settle.
-    void Scroll(float pixels) {
-        Vec2 p{540, 1300};
+    void Scroll(float pixels, float fromY = 1300) {
+        Vec2 p{540, fromY};
         host->PointerDown(p, 0);
         Frame();
         for (int i = 0; i < 20; ++i) {
