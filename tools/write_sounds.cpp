@@ -3,7 +3,7 @@
 //
 //   write_sounds <folder> [--float]
 //
-// 16-bit samples by default; --float keeps the synthesised single-precision samples exactly.
+// 16-bit samples, as the game keeps them, by default; --float writes them as 32-bit floats.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
         for (const auto& [name, clip] : audio.Clips()) {
             const std::filesystem::path path = folder / (name + ".wav");
             std::ofstream file(path, std::ios::binary);
-            file << App::EncodeWav(clip->samples, clip->rate, format);
+            file << App::EncodeWav(clip->Floats(), clip->rate, format);
             if (!file) {
                 std::fprintf(stderr, "cannot write %s\n", path.string().c_str());
                 return 1;

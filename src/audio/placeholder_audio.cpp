@@ -106,7 +106,7 @@ PlaceholderAudio::PreparedClips PlaceholderAudio::Synthesise(const RecordedClips
     struct Build {
         const SoundRecipe* recipe;
         Noise noise;
-        Sound sound;
+        Platform::ClipRef clip;
     };
     std::vector<Build> builds;
     for (const SoundRecipe& recipe : SoundRecipes()) {
@@ -118,9 +118,12 @@ PlaceholderAudio::PreparedClips PlaceholderAudio::Synthesise(const RecordedClips
     }
     std::vector<Build*> pure, noisy;
     for (Build& build : builds) (build.recipe->draw ? noisy : pure).push_back(&build);
+    // Each clip is stored as soon as it is finished, so its float samples and its noise go at once.
     auto finish = [&](Build& build) {
-        build.sound = build.recipe->finish(build.noise, bells);
-        Synth::Soften(build.sound);
+        Sound sound = build.recipe->finish(build.noise, bells);
+        Noise().swap(build.noise);
+        Synth::Soften(sound);
+        build.clip = Platform::AudioClip::Create(std::string(build.recipe->name), sound, Rate);
     };
 
     // Job 0 is the whole sequence of draws; meanwhile each pure recipe is a job of its own.
@@ -133,10 +136,7 @@ PlaceholderAudio::PreparedClips PlaceholderAudio::Synthesise(const RecordedClips
     });
     ParallelFor(noisy.size(), threads, [&](std::size_t i) { finish(*noisy[i]); });
 
-    for (Build& build : builds) {
-        std::string name(build.recipe->name);
-        out.clips[name] = Platform::AudioClip::Create(name, std::move(build.sound), Rate);
-    }
+    for (Build& build : builds) out.clips[std::string(build.recipe->name)] = std::move(build.clip);
     return out;
 }
 
@@ -147,7 +147,7 @@ void PlaceholderAudio::Add(const std::string& name, const std::function<Sound()>
     }
     Sound sound = synthesiser();
     Synth::Soften(sound);
-    _clips[name] = Platform::AudioClip::Create(name, std::move(sound), Rate);
+    _clips[name] = Platform::AudioClip::Create(name, sound, Rate);
 }
 
 Platform::ClipRef PlaceholderAudio::Clip(std::string_view name) const {

@@ -310,17 +310,18 @@ TEST_F(PlaybackTest, WithoutAnOutputItPlaysThroughEightPlatformVoices) {
     Platform::AudioSystem::Close();  // a fresh shared mixer with no voice
     Platform::Scene scene;
     scene.CreateNode("jeu").Add<PlaceholderAudio>(nullptr, [](const std::string& name) {
-        return Platform::AudioClip::Create(name, std::vector<float>(100, 0.5f));
+        return Platform::AudioClip::FromPcm(name, std::vector<int16_t>(100, 16384));
     });
+    const float level = 16384 / Platform::AudioClip::Scale;
     std::vector<float> out(50);
     Platform::AudioSystem::WithMixer([&](Platform::Mixer& mixer) {
         EXPECT_EQ(mixer.VoiceCount(), 8);
-        GameEvents::RaiseCardCrafted(catalog_.Get("e"));  // fixed pitch: every output sample is 0.5
+        GameEvents::RaiseCardCrafted(catalog_.Get("e"));  // fixed pitch: every output sample is the clip's
         EXPECT_TRUE(mixer.IsPlaying(0));
         EXPECT_FALSE(mixer.IsPlaying(1));
         mixer.Mix(out.data(), out.size(), 1);
     });
-    EXPECT_EQ(out, std::vector<float>(50, 0.5f));
+    EXPECT_EQ(out, std::vector<float>(50, level));
     scene.Clear();
     Platform::AudioSystem::Close();
 }

@@ -226,14 +226,15 @@ TEST_F(SynthesisedClips, HaveTheSampleCountsOfTheirRecipes) {
 
 TEST_F(SynthesisedClips, AreBoundedAndEndWithALinearFade) {
     for (const auto& [name, clip] : audio_->Clips()) {
-        const std::vector<float>& x = clip->samples;
+        const std::vector<float> x = clip->Floats();
         float peak = 0;
         for (float v : x) peak = std::max(peak, std::fabs(v));
         EXPECT_LE(peak, 1.0f) << name;
         EXPECT_GT(peak, 0.01f) << name;
         for (size_t k = 1; k <= 441; ++k) {
-            // Below the fade line k / 441; the saturation keeps every value under 1.
-            ASSERT_LE(std::fabs(x[x.size() - k]), static_cast<float>(k) / 441.0f) << name << " " << k;
+            // Below the fade line k / 441 (to the stored step); the saturation keeps every value under 1.
+            ASSERT_LE(std::fabs(x[x.size() - k]), static_cast<float>(k) / 441.0f + 1.0f / Platform::AudioClip::Scale)
+                << name << " " << k;
         }
     }
 }
@@ -255,7 +256,9 @@ TEST_F(SynthesisedClips, MatchAPlainOneThreadSynthesis) {
     SubtractiveRandom random(7);
     BellBank lazy;
     for (const SoundRecipe& recipe : SoundRecipes())
-        EXPECT_EQ(SynthesiseClip(recipe, random, lazy), audio_->Clip(recipe.name)->samples) << recipe.name;
+        EXPECT_EQ(Platform::AudioClip::Create("", SynthesiseClip(recipe, random, lazy))->samples,
+                  audio_->Clip(recipe.name)->samples)
+            << recipe.name;
 }
 
 TEST(SoundRecipeBells, CoverEveryBellOfTheRecipes) {
@@ -286,7 +289,7 @@ TEST_F(SynthesisedClips, ARecordedClipReplacesItsSoundAndSkipsItsDraws) {
     const std::vector<float> recorded{0.0f, 0.5f, -0.5f, 0.25f};
     {
         std::ofstream file(root / "Sons" / "paquet-ouvert.wav", std::ios::binary);
-        file << EncodeWav(recorded, 44100, WavSampleFormat::Float32);
+        file << EncodeWav(recorded, 44100, WavSampleFormat::Pcm16);
     }
     Platform::Resources::SetRoot(root.string());
 
@@ -296,7 +299,7 @@ TEST_F(SynthesisedClips, ARecordedClipReplacesItsSoundAndSkipsItsDraws) {
     Platform::Resources::Reset();
     std::filesystem::remove_all(root);
 
-    EXPECT_EQ(audio.Clip("paquet-ouvert")->samples, recorded);
+    EXPECT_EQ(audio.Clip("paquet-ouvert")->samples, Platform::AudioClip::Create("", recorded)->samples);
     EXPECT_EQ(audio.Clips().size(), 20u);
     // Pure sounds are untouched; the noisy ones built later differ.
     EXPECT_EQ(audio.Clip("bouton")->samples, audio_->Clip("bouton")->samples);

@@ -19,9 +19,10 @@ std::vector<float> MixMono(Mixer& mixer, size_t frames) {
     return out;
 }
 
+// Clips keep 16 bits: a mix is exact to a few steps of 1 / 32767.
 void ExpectSamples(const std::vector<float>& got, const std::vector<float>& expected) {
     ASSERT_EQ(got.size(), expected.size());
-    for (size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], expected[i], 1e-6f) << "frame " << i;
+    for (size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], expected[i], 1e-4f) << "frame " << i;
 }
 
 TEST(MixerTest, TwoPitchedVoicesAreResampledAndSummed) {
@@ -114,7 +115,7 @@ TEST(WavTest, StereoAt22050BecomesMonoAt44100) {
     ASSERT_NE(clip, nullptr) << error;
     EXPECT_EQ(clip->rate, AudioRate);
     EXPECT_NEAR(clip->DurationSeconds(), 0.1, 0.002);
-    EXPECT_NEAR(clip->samples[clip->samples.size() / 2], 0.5f, 0.01f);
+    EXPECT_NEAR(clip->Sample(clip->samples.size() / 2), 0.5f, 0.01f);
 
     EXPECT_EQ(DecodeWav("x", "pas un wav", error), nullptr);
     EXPECT_FALSE(error.empty());

@@ -486,7 +486,9 @@ TEST_F(DrawTest, TextKeepsItsLayoutAndFacesUnderATransientScale) {
     // A lasting zoom is rasterised finer, still from the lines laid out at the canvas scale.
     const std::vector<MeshQuad> zoomed = GlyphsAt(text, 3.0f);
     ASSERT_EQ(zoomed.size(), still.size());
-    EXPECT_NE(zoomed[0].texture, still[0].texture);
+    // The finer picture covers about three times the texels.
+    const auto texels = [](const MeshQuad& q) { return (q.uv[1].x - q.uv[0].x) * q.texture->Width(); };
+    EXPECT_GT(texels(zoomed[0]), 2.5f * texels(still[0]));
     for (size_t i = 0; i < still.size(); ++i) EXPECT_NEAR(zoomed[i].p[0].x, still[i].p[0].x, 1.5f);
 }
 

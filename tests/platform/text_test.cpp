@@ -84,6 +84,35 @@ TEST(FontFace, MeasuringLeavesTheAtlasEmptyAndHugeGlyphsGetTheirOwnPage) {
     EXPECT_LE(w.uv.x + w.uv.width, 1.0f);
 }
 
+TEST(FontFace, FacesShareAtlasPagesAndAFullPageLivesOnInItsFaces) {
+    // A screen's few glyphs per size would leave a page per face nearly empty.
+    FontFace::ResetAll();
+    FontFace* small = FontFace::Get(Fonts::Load("Polices/Texte"), 23, FontStyle::Normal);
+    FontFace* title = FontFace::Get(Fonts::Load("Polices/Titre"), 31, FontStyle::Bold);
+    ASSERT_TRUE(small && title);
+    const Glyph& a = small->GetRasterisedGlyph(U'a');
+    const Glyph& b = title->GetRasterisedGlyph(U'B');
+    ASSERT_TRUE(a.page >= 0 && b.page >= 0);
+    const TexturePtr shared = small->Page(a.page);
+    EXPECT_EQ(shared, title->Page(b.page));
+    const Rect ua = a.uv, ub = b.uv;
+    EXPECT_TRUE(ua.x + ua.width <= ub.x || ub.x + ub.width <= ua.x || ua.y + ua.height <= ub.y ||
+                ub.y + ub.height <= ua.y)
+        << "the two glyphs overlap on the page";
+
+    // Filling the page moves packing on to a new one; the full page keeps every glyph put there.
+    FontFace* big = FontFace::Get(Fonts::Load("Polices/Titre"), 90, FontStyle::Normal);
+    ASSERT_NE(big, nullptr);
+    for (char32_t cp = U'A'; cp <= U'Z' && big->PageCount() < 2; ++cp) big->GetRasterisedGlyph(cp);
+    ASSERT_EQ(big->PageCount(), 2);
+    const Glyph& c = small->GetRasterisedGlyph(U'c');
+    EXPECT_EQ(small->Page(c.page), big->Page(1));
+    EXPECT_EQ(small->Page(a.page), shared);
+    const int ax = static_cast<int>((ua.x + ua.width / 2) * shared->Width());
+    const int ay = static_cast<int>((ua.y + ua.height / 2) * shared->Height());
+    EXPECT_GT(shared->GetPixel32(ax, ay).a, 0);
+}
+
 TEST(FontFace, LayoutKeepsWorkingWhileOldSizesAreEvicted) {
     // A scale animation passes through many pixel sizes; the oldest faces are dropped.
     TextSettings s;

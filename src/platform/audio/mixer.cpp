@@ -55,15 +55,15 @@ void Mixer::Mix(float* out, size_t frames, int channels) {
     scratch_.assign(frames, 0.0f);
     for (Voice& v : voices_) {
         if (!v.clip) continue;
-        const std::vector<float>& x = v.clip->samples;
+        const std::vector<int16_t>& x = v.clip->samples;
         const size_t n = x.size();
         double pos = v.position;
         for (size_t f = 0; f < frames; ++f) {
             const size_t i = static_cast<size_t>(pos);
             if (i >= n) break;
             // Linear interpolation; past the last sample the clip fades to silence.
-            const float a = x[i];
-            const float b = i + 1 < n ? x[i + 1] : 0.0f;
+            const float a = static_cast<float>(x[i]) / AudioClip::Scale;
+            const float b = i + 1 < n ? static_cast<float>(x[i + 1]) / AudioClip::Scale : 0.0f;
             const float t = static_cast<float>(pos - static_cast<double>(i));
             scratch_[f] += a + (b - a) * t;
             pos += v.step;

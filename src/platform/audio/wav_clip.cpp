@@ -26,7 +26,7 @@ ClipRef DecodeWav(const std::string& name, const std::string& bytes, std::string
     std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> wav(raw, SDL_FreeWAV);
 
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 1, AudioRate) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 1, AudioRate) < 0) {
         error = SDL_GetError();
         return nullptr;
     }
@@ -39,9 +39,9 @@ ClipRef DecodeWav(const std::string& name, const std::string& bytes, std::string
         return nullptr;
     }
     const size_t outBytes = cvt.needed ? static_cast<size_t>(cvt.len_cvt) : length;
-    std::vector<float> samples(outBytes / sizeof(float));
-    std::memcpy(samples.data(), buffer.data(), samples.size() * sizeof(float));
-    return AudioClip::Create(name, std::move(samples));
+    std::vector<int16_t> samples(outBytes / sizeof(int16_t));
+    std::memcpy(samples.data(), buffer.data(), samples.size() * sizeof(int16_t));
+    return AudioClip::FromPcm(name, std::move(samples));
 }
 
 ClipRef LoadRecordedClip(const std::string& resourcePath) {

@@ -2,7 +2,6 @@
 
 #include <SDL_ttf.h>
 
-#include "platform/storage/resources.h"
 #include "platform/text/font_registry.h"
 
 namespace ZimbryCards::Platform {
@@ -12,8 +11,19 @@ namespace Detail {
 FontRegistry::FontRegistry() { ttfReady = TTF_WasInit() > 0 || TTF_Init() == 0; }
 
 FontRegistry::~FontRegistry() {
-    faces.clear();
+    ClearFaces();
     if (ttfReady) TTF_Quit();
+}
+
+SharedTtf::~SharedTtf() {
+    if (ttf) TTF_CloseFont(ttf);
+}
+
+void FontRegistry::ClearFaces() {
+    faces.clear();
+    ttfs.clear();
+    atlasPage.reset();
+    shelfX = shelfY = shelfHeight = 0;
 }
 
 FontRegistry& FontRegistry::Get() {
@@ -27,9 +37,7 @@ FontPtr Fonts::Load(const std::string& path) {
     auto& reg = Detail::FontRegistry::Get();
     if (auto it = reg.fonts.find(path); it != reg.fonts.end()) return it->second;
     FontPtr font;
-    if (auto bytes = Resources::ReadBytes(path + ".ttf"); bytes && !bytes->empty()) {
-        font = std::make_shared<Font>(path, std::vector<uint8_t>(bytes->begin(), bytes->end()));
-    }
+    if (auto bytes = ResourceBytes::Open(path + ".ttf")) font = std::make_shared<Font>(path, std::move(bytes));
     reg.fonts[path] = font;
     return font;
 }
@@ -38,7 +46,7 @@ FontPtr Fonts::BuiltIn() { return Load("Polices/Defaut"); }
 
 void Fonts::Reset() {
     auto& reg = Detail::FontRegistry::Get();
-    reg.faces.clear();
+    reg.ClearFaces();
     reg.fonts.clear();
 }
 

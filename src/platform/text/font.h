@@ -1,24 +1,28 @@
 #pragma once
 // Fonts by resource path ("Polices/Texte" reads the resource Polices/Texte.ttf) and the built-in
-// fallback. A Font is the file's bytes; faces at a pixel size and style are made from it on demand.
+// fallback. A Font is the file's bytes, mapped where the platform can; faces at a pixel size and
+// style are made from it on demand.
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
-#include <vector>
+
+#include "platform/storage/resource_bytes.h"
 
 namespace ZimbryCards::Platform {
 
 class Font {
 public:
-    Font(std::string path, std::vector<uint8_t> bytes) : _path(std::move(path)), _bytes(std::move(bytes)) {}
+    Font(std::string path, std::shared_ptr<const ResourceBytes> bytes)
+        : _path(std::move(path)), _bytes(std::move(bytes)) {}
     // The resource path it was loaded from.
     const std::string& Path() const { return _path; }
-    const std::vector<uint8_t>& Bytes() const { return _bytes; }
+    std::span<const uint8_t> Bytes() const { return {_bytes->Data(), _bytes->Size()}; }
 
 private:
     std::string _path;
-    std::vector<uint8_t> _bytes;
+    std::shared_ptr<const ResourceBytes> _bytes;
 };
 
 // Shared and compared by identity: two loads of one path give the same font.

@@ -31,7 +31,7 @@ FontFace* FontFace::Get(const FontPtr& font, int pixelSize, FontStyle style) {
     return it->second.get();
 }
 
-void FontFace::ResetAll() { Detail::FontRegistry::Get().faces.clear(); }
+void FontFace::ResetAll() { Detail::FontRegistry::Get().ClearFaces(); }
 
 void FontFace::EvictLeastRecentlyUsed() {
     auto& faces = Detail::FontRegistry::Get().faces;
@@ -46,38 +46,57 @@ void FontFace::EvictLeastRecentlyUsed() {
 FontFace::FontFace(FontPtr font, int pixelSize, FontStyle style)
     : _font(std::move(font)), _pixelSize(pixelSize), _style(style) {}
 
-FontFace::~FontFace() {
-    if (_ttf) TTF_CloseFont(_ttf);
-}
+FontFace::~FontFace() = default;
 
 bool FontFace::Open() {
-    const auto& bytes = _font->Bytes();
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!rw) return false;
-    _ttf = TTF_OpenFontRW(rw, 1, _pixelSize);
-    if (!_ttf) return false;
-    int flags = TTF_STYLE_NORMAL;
-    if (HasStyle(_style, FontStyle::Bold)) flags |= TTF_STYLE_BOLD;
-    if (HasStyle(_style, FontStyle::Italic)) flags |= TTF_STYLE_ITALIC;
-    TTF_SetFontStyle(_ttf, flags);
-    TTF_SetFontHinting(_ttf, TTF_HINTING_LIGHT);
-    _ascent = static_cast<float>(TTF_FontAscent(_ttf));
-    _descent = static_cast<float>(TTF_FontDescent(_ttf));
-    _lineSkip = static_cast<float>(TTF_FontLineSkip(_ttf));
+    auto& reg = Detail::FontRegistry::Get();
+    const auto key = std::make_pair(_font.get(), static_cast<int>(_style));
+    auto it = reg.ttfs.find(key);
+    if (it == reg.ttfs.end()) {
+        const auto bytes = _font->Bytes();
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        if (!rw) return false;
+        _TTF_Font* ttf = TTF_OpenFontRW(rw, 1, _pixelSize);
+        if (!ttf) return false;
+        int flags = TTF_STYLE_NORMAL;
+        if (HasStyle(_style, FontStyle::Bold)) flags |= TTF_STYLE_BOLD;
+        if (HasStyle(_style, FontStyle::Italic)) flags |= TTF_STYLE_ITALIC;
+        TTF_SetFontStyle(ttf, flags);
+        TTF_SetFontHinting(ttf, TTF_HINTING_LIGHT);
+        it = reg.ttfs.try_emplace(key).first;
+        it->second.font = _font;
+        it->second.ttf = ttf;
+        it->second.pixelSize = _pixelSize;
+    }
+    _shared = &it->second;
+    _TTF_Font* ttf = Ttf();
+    if (!ttf) return false;
+    _ascent = static_cast<float>(TTF_FontAscent(ttf));
+    _descent = static_cast<float>(TTF_FontDescent(ttf));
+    _lineSkip = static_cast<float>(TTF_FontLineSkip(ttf));
     return true;
+}
+
+_TTF_Font* FontFace::Ttf() {
+    if (_shared->pixelSize != _pixelSize) {
+        if (TTF_SetFontSize(_shared->ttf, _pixelSize) != 0) return nullptr;
+        _shared->pixelSize = _pixelSize;
+    }
+    return _shared->ttf;
 }
 
 const Glyph& FontFace::GetGlyph(char32_t cp) {
     if (auto it = _glyphs.find(cp); it != _glyphs.end()) return it->second;
+    // Whether a font has a glyph does not depend on its size.
     FontFace* from = this;
-    if (!TTF_GlyphIsProvided32(_ttf, cp)) {
+    if (!TTF_GlyphIsProvided32(_shared->ttf, cp)) {
         FontFace* fallback = Fallback();
-        if (fallback && TTF_GlyphIsProvided32(fallback->_ttf, cp)) from = fallback;
+        if (fallback && TTF_GlyphIsProvided32(fallback->_shared->ttf, cp)) from = fallback;
     }
     Glyph& glyph = _glyphs[cp];
     glyph.fallback = from != this;
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-    if (TTF_GlyphMetrics32(from->_ttf, cp, &minx, &maxx, &miny, &maxy, &advance) == 0) {
+    if (_TTF_Font* ttf = from->Ttf(); ttf && TTF_GlyphMetrics32(ttf, cp, &minx, &maxx, &miny, &maxy, &advance) == 0) {
         glyph.advance = static_cast<float>(advance);
     }
     return glyph;
@@ -89,7 +108,7 @@ const Glyph& FontFace::GetRasterisedGlyph(char32_t cp) {
     Glyph& glyph = _glyphs[cp];
     glyph.rasterised = true;
     FontFace* from = glyph.fallback ? Fallback() : this;
-    if (from) Rasterise(from->_ttf, cp, glyph);
+    if (_TTF_Font* ttf = from ? from->Ttf() : nullptr) Rasterise(ttf, cp, glyph);
     return glyph;
 }
 
@@ -99,33 +118,37 @@ FontFace* FontFace::Fallback() const {
 }
 
 float FontFace::Kerning(char32_t left, char32_t right) {
-    return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(_ttf, left, right));
+    _TTF_Font* ttf = Ttf();
+    return ttf ? static_cast<float>(TTF_GetFontKerningSizeGlyphs32(ttf, left, right)) : 0.0f;
 }
 
-// Shelf packing on shared pages; a glyph too big for one gets a page of its own.
-TexturePtr& FontFace::PageFor(int w, int h, int& x, int& y) {
+// Shelf packing on the shared page; a glyph too big for one gets a page of its own.
+int FontFace::PageFor(int w, int h, int& x, int& y) {
     if (w + 2 * Padding > PageSize || h + 2 * Padding > PageSize) {
         _pages.push_back(Texture::Create(w + 2 * Padding, h + 2 * Padding));
         x = y = Padding;
-        return _pages.back();
+        return static_cast<int>(_pages.size()) - 1;
     }
-    if (_shelfPage < 0 || _shelfX + w + Padding > PageSize) {
-        _shelfX = Padding;
-        _shelfY += _shelfHeight + Padding;
-        _shelfHeight = 0;
+    auto& reg = Detail::FontRegistry::Get();
+    if (reg.atlasPage && reg.shelfX + w + Padding > PageSize) {
+        reg.shelfX = Padding;
+        reg.shelfY += reg.shelfHeight + Padding;
+        reg.shelfHeight = 0;
     }
-    if (_shelfPage < 0 || _shelfY + h + Padding > PageSize) {
-        _pages.push_back(Texture::Create(PageSize, PageSize));
-        _shelfPage = static_cast<int>(_pages.size()) - 1;
-        _shelfX = Padding;
-        _shelfY = Padding;
-        _shelfHeight = 0;
+    if (!reg.atlasPage || reg.shelfY + h + Padding > PageSize) {
+        reg.atlasPage = Texture::Create(PageSize, PageSize);
+        reg.shelfX = reg.shelfY = Padding;
+        reg.shelfHeight = 0;
     }
-    x = _shelfX;
-    y = _shelfY;
-    _shelfX += w + Padding;
-    _shelfHeight = std::max(_shelfHeight, h);
-    return _pages[static_cast<size_t>(_shelfPage)];
+    x = reg.shelfX;
+    y = reg.shelfY;
+    reg.shelfX += w + Padding;
+    reg.shelfHeight = std::max(reg.shelfHeight, h);
+    for (size_t i = _pages.size(); i-- > 0;) {
+        if (_pages[i] == reg.atlasPage) return static_cast<int>(i);
+    }
+    _pages.push_back(reg.atlasPage);
+    return static_cast<int>(_pages.size()) - 1;
 }
 
 void FontFace::Rasterise(_TTF_Font* ttf, char32_t cp, Glyph& glyph) {
@@ -156,7 +179,8 @@ void FontFace::Rasterise(_TTF_Font* ttf, char32_t cp, Glyph& glyph) {
     if (x1 >= 0) {
         const int w = x1 - x0 + 1, h = y1 - y0 + 1;
         int px = 0, py = 0;
-        Texture& page = *PageFor(w, h, px, py);
+        const int pageIndex = PageFor(w, h, px, py);
+        Texture& page = *_pages[static_cast<size_t>(pageIndex)];
         // Texture rows run bottom-up: surface row y0 (top of the ink) goes to the highest row.
         for (int y = 0; y < h; ++y) {
             for (int x = 0; x < w; ++x) {
@@ -164,9 +188,7 @@ void FontFace::Rasterise(_TTF_Font* ttf, char32_t cp, Glyph& glyph) {
             }
         }
         page.Apply();
-        for (int i = 0; i < static_cast<int>(_pages.size()); ++i) {
-            if (_pages[static_cast<size_t>(i)].get() == &page) glyph.page = i;
-        }
+        glyph.page = pageIndex;
         const float pw = static_cast<float>(page.Width()), ph = static_cast<float>(page.Height());
         glyph.uv = {px / pw, py / ph, w / pw, h / ph};
         glyph.box = {static_cast<float>(originX + x0), static_cast<float>(baselineRow - y1 - 1), static_cast<float>(w),

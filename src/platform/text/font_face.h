@@ -1,5 +1,6 @@
 #pragma once
-// One font at one pixel size and style, with its glyph atlas. Metrics are in pixels of that size.
+// One font at one pixel size and style, with its glyphs on atlas pages shared by every face.
+// Metrics are in pixels of that size.
 // Glyphs the font lacks come from the built-in font at the same size.
 
 #include <cstdint>
@@ -14,6 +15,9 @@
 struct _TTF_Font;
 
 namespace ZimbryCards::Platform {
+namespace Detail {
+struct SharedTtf;
+}
 
 enum class FontStyle : uint8_t { Normal = 0, Bold = 1, Italic = 2, BoldItalic = 3 };
 constexpr FontStyle operator|(FontStyle a, FontStyle b) {
@@ -26,7 +30,7 @@ constexpr bool HasStyle(FontStyle s, FontStyle flag) {
 struct Glyph {
     float advance = 0;      // pen advance in pixels
     Rect box;               // ink box relative to the pen on the baseline, y up, pixels (once rasterised)
-    int page = -1;          // page of this face's atlas, -1 for glyphs without ink (space)
+    int page = -1;          // index among this face's pages, -1 for glyphs without ink (space)
     Rect uv;                // normalised, v up
     bool fallback = false;  // drawn from the built-in font (no kerning with its neighbours)
     bool rasterised = false;
@@ -64,22 +68,24 @@ public:
 private:
     FontFace(FontPtr font, int pixelSize, FontStyle style);
     bool Open();
+    // The opened font, set to this face's size.
+    _TTF_Font* Ttf();
     static void EvictLeastRecentlyUsed();
     void Rasterise(_TTF_Font* from, char32_t cp, Glyph& glyph);
     // The built-in font at this size and style; null when this face is the built-in font.
     FontFace* Fallback() const;
-    TexturePtr& PageFor(int w, int h, int& x, int& y);
+    // Room for a w x h glyph: its place on the shared atlas page (or on a page of its own when too
+    // big), and that page's index among this face's pages.
+    int PageFor(int w, int h, int& x, int& y);
 
     FontPtr _font;
     int _pixelSize;
     FontStyle _style;
-    _TTF_Font* _ttf = nullptr;
+    Detail::SharedTtf* _shared = nullptr;
     uint64_t _lastUse = 0;
     float _ascent = 0, _descent = 0, _lineSkip = 0;
     std::unordered_map<char32_t, Glyph> _glyphs;
-    std::vector<TexturePtr> _pages;
-    int _shelfX = 0, _shelfY = 0, _shelfHeight = 0;  // packing cursor on the last shared page
-    int _shelfPage = -1;
+    std::vector<TexturePtr> _pages;  // the pages holding this face's glyphs
 };
 
 }  // namespace ZimbryCards::Platform

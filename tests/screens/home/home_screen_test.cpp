@@ -117,7 +117,7 @@ TEST_F(HomeTest, OpenButtonFollowsPacksEnergyAndFrenzy) {
         EXPECT_EQ(TextAt("Énergie/Valeur"), c.value);
         EXPECT_EQ(Must("Ouvrir/Paquets bonus").ActiveSelf(), c.bonus > 0);
         if (c.bonus > 0) {
-            EXPECT_EQ(TextAt("Ouvrir/Paquets bonus/Texte"), "+" + std::to_string(c.bonus));
+            EXPECT_EQ(TextAt("Ouvrir/Paquets bonus/Texte"), std::string("+").append(std::to_string(c.bonus)));
         }
     }
 }
