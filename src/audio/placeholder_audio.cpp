@@ -67,8 +67,7 @@ void PlaceholderAudio::PrepareAhead() {
         const std::string name(recipe.name);
         if (Platform::ClipRef clip = RecordedFromResources(name)) recorded[name] = std::move(clip);
     }
-    // One thread finishes well before the window is ready, leaves the cores to its opening and
-    // keeps one heap for the clips.
+    // One thread leaves the other cores to the window's opening and keeps one heap for the clips.
     Ahead() = std::async(std::launch::async, [recorded = std::move(recorded)] {
         PreparedClips prepared = Synthesise(
             [&recorded](const std::string& name) {
@@ -85,11 +84,21 @@ void PlaceholderAudio::PrepareAhead() {
 void PlaceholderAudio::OnCreate() {
     if (!_voices) _voices = std::make_unique<SourceVoiceOutput>(Voices);
     Platform::AudioListener::EnsureExists();
-    PreparedClips prepared =
-        _defaultRecorded && Ahead().valid() ? Ahead().get() : Synthesise(_recorded, StartupThreads());
+    if (_defaultRecorded && Ahead().valid()) {
+        _pending = std::move(Ahead());
+    } else {
+        PreparedClips prepared = Synthesise(_recorded, StartupThreads());
+        _clips = std::move(prepared.clips);
+        _random = prepared.random;
+    }
+    Subscribe();
+}
+
+void PlaceholderAudio::Settle() const {
+    if (!_pending.valid()) return;
+    PreparedClips prepared = _pending.get();
     _clips = std::move(prepared.clips);
     _random = prepared.random;
-    Subscribe();
 }
 
 void PlaceholderAudio::OnDestroy() { Unsubscribe(); }
@@ -141,6 +150,7 @@ PlaceholderAudio::PreparedClips PlaceholderAudio::Synthesise(const RecordedClips
 }
 
 void PlaceholderAudio::Add(const std::string& name, const std::function<Sound()>& synthesiser) {
+    Settle();
     if (Platform::ClipRef recorded = _recorded(name)) {
         _clips[name] = std::move(recorded);
         return;
@@ -151,6 +161,7 @@ void PlaceholderAudio::Add(const std::string& name, const std::function<Sound()>
 }
 
 Platform::ClipRef PlaceholderAudio::Clip(std::string_view name) const {
+    Settle();
     const auto it = _clips.find(name);
     return it == _clips.end() ? nullptr : it->second;
 }

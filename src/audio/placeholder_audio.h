@@ -59,16 +59,19 @@ public:
     // not run), else the synthesised sound, softened.
     void Add(const std::string& name, const std::function<Sound()>& synthesiser);
 
-    // Starts synthesising the twenty clips on a helper thread, so the game's window opens
-    // meanwhile. The next component created with the default recorded clips takes them (waiting
-    // if they are not ready) instead of synthesising: the same clips, and the same generator
-    // state after them.
+    // Starts synthesising the twenty clips on a helper thread, so the game's window opens and its
+    // first frame is drawn meanwhile. The next component created with the default recorded clips
+    // takes them instead of synthesising, when first asked for a sound or a clip (waiting then if
+    // they are not ready): the same clips, and the same generator state after them.
     static void PrepareAhead();
 
     // The registered clip of that name, or null.
     Platform::ClipRef Clip(std::string_view name) const;
     // The registered clips by name.
-    const ClipMap& Clips() const { return _clips; }
+    const ClipMap& Clips() const {
+        Settle();
+        return _clips;
+    }
 
     void OnCreate() override;
     void OnDestroy() override;
@@ -82,12 +85,16 @@ private:
     static PreparedClips Synthesise(const RecordedClips& recorded, unsigned threads);
     // Clips being synthesised ahead of the component, on a helper thread.
     static std::future<PreparedClips>& Ahead();
+    // Takes the clips prepared ahead, once they are first needed.
+    void Settle() const;
     void Unsubscribe();
 
-    ClipMap _clips;
+    // Filled from the helper's clips on first use, hence mutable.
+    mutable std::future<PreparedClips> _pending;
+    mutable ClipMap _clips;
     std::unique_ptr<IVoiceOutput> _voices;
     int _nextVoice = 0;
-    SubtractiveRandom _random;
+    mutable SubtractiveRandom _random;
     int _combo = 0;
     double _lastFlip;
     int _gameCombo = 0;

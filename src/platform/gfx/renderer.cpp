@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 #include "platform/gfx/soft_blit.h"
@@ -51,6 +52,11 @@ std::unique_ptr<Renderer> Renderer::ForWindow(SDL_Window* window) {
     if (!r->_renderer) return nullptr;
     SDL_RendererInfo info;
     r->_software = SDL_GetRendererInfo(r->_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    const char* video = SDL_GetCurrentVideoDriver();
+    if (!r->_software && video && std::string_view(video) == "offscreen" && info.name &&
+        std::string_view(info.name).starts_with("opengl")) {
+        r->_finishFrame = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+    }
     SDL_SetRenderDrawBlendMode(r->_renderer, SDL_BLENDMODE_BLEND);
     SDL_AddEventWatch(&Renderer::OnSdlEvent, r.get());
     return r;
@@ -370,6 +376,7 @@ void Renderer::Present() {
     if (_clearPending) ClearNow();
     if (_window) SDL_RenderPresent(_renderer);
     else SDL_RenderFlush(_renderer);
+    if (_finishFrame) _finishFrame();
     ++_frame;
     for (auto it = _cache.begin(); it != _cache.end();) {
         if (_frame - it->second.lastFrame > CacheFrames) {
