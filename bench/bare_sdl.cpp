@@ -52,6 +52,15 @@ int main(int argc, char** argv) {
         return 1;
     }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    // As the game's renderer does, a window with nothing to show it on (SDL's offscreen driver) is
+    // waited for after each present; else a software GL never draws the frames at all.
+    void (*finishFrame)() = nullptr;
+    SDL_RendererInfo info;
+    const char* video = SDL_GetCurrentVideoDriver();
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE) && video &&
+        std::string(video) == "offscreen" && info.name && std::string(info.name).rfind("opengl", 0) == 0) {
+        finishFrame = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+    }
 
     const uint64_t frequency = SDL_GetPerformanceFrequency();
     bool quit = false;
@@ -62,6 +71,7 @@ int main(int argc, char** argv) {
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
         SDL_RenderPresent(renderer);
+        if (finishFrame) finishFrame();
         meter.Frame(true);
         if (firstFrame || meter.Elapsed() >= seconds) break;
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;

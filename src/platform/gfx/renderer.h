@@ -91,7 +91,8 @@ private:
     bool _pictureLost = false;   // the device dropped what it showed since the last TakePictureLost
     bool _clearPending = false;  // accelerated: Clear was asked, Draw or Present issues it
     // A window with nothing to show it on (SDL's offscreen driver) is never waited for: without
-    // this wait after each present, a software GL queues frame after frame, each with its memory.
+    // this wait after each present, a software GL piles frame after frame into its memory and
+    // draws them only when that is full.
     void (*_finishFrame)() = nullptr;
     std::vector<SDL_Vertex> _vertices;  // the list converted for SDL, reused
     std::vector<uint8_t> _upload;       // rows of a texture turned top-down for SDL
