@@ -62,6 +62,7 @@ TEST_F(DevMenuTour, ForcesAGlitchedSheetCompletesAFamilyLaunchesAMiniGameAndRest
     Wait(3);
 
     Menu({});
+    Wait(0.5);  // the popup's entrance
     Shoot("dev_01_menu.png");
     TapAfterLooking(std::string(Panel) + "/Prochain paquet…");
     TapAfterLooking(std::string(Panel) + "/Paquet de planche (toutes pareilles)");
