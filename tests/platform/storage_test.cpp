@@ -9,6 +9,7 @@
 
 #include "core/base/errors.h"
 #include "platform/storage/data_folder.h"
+#include "platform/storage/resource_bytes.h"
 #include "platform/storage/resources.h"
 #include "support/faulty_disk.h"
 
@@ -236,6 +237,18 @@ TEST_F(StorageTest, ResourcesReadThroughTheRootInOrdinalOrder) {
     EXPECT_EQ(Resources::ReadBytes("Cartes/image.png"), std::optional<std::string>("png"));
     EXPECT_EQ(Resources::ReadBytes("Sons/absent.wav"), std::nullopt);
     EXPECT_THROW(Resources::ReadRequired("Sons/absent.wav"), Core::IoError);
+    EXPECT_EQ(Resources::ReadBytes("Cartes").value_or("?"), "") << "a folder reads as nothing";
+
+    // Kept bytes (a font's) are the file's, and outlive the root they were read from.
+    write(res / "vide.bin", "");
+    const auto kept = ResourceBytes::Open("Cartes/image.png");
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(ResourceBytes::Open("Sons/absent.wav"), nullptr);
+    EXPECT_EQ(ResourceBytes::Open("vide.bin"), nullptr);
+    EXPECT_EQ(ResourceBytes::Open("Cartes"), nullptr) << "a folder has no bytes";
+    Resources::Reset();
+    fs::remove_all(res);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(kept->Data()), kept->Size()), "png");
 }
 
 // With an index, a folder is what the index lists: inside a package nothing else can be seen.

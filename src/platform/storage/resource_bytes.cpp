@@ -18,10 +18,13 @@ std::shared_ptr<const ResourceBytes> ResourceBytes::Open(const std::string& rela
     // Resources are the application's own read-only files, never rewritten while it runs.
     if (const int fd = ::open(Resources::PathOf(relative).c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
         struct stat st {};
-        void* mapped = MAP_FAILED;
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
-            mapped = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+        const bool known = ::fstat(fd, &st) == 0;
+        if (known && (!S_ISREG(st.st_mode) || st.st_size == 0)) {
+            ::close(fd);
+            return nullptr;  // a folder, or an empty file
         }
+        void* mapped = MAP_FAILED;
+        if (known) mapped = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
         ::close(fd);
         if (mapped != MAP_FAILED) {
             bytes->_mapped = mapped;

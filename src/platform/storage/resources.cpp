@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <string_view>
 
@@ -56,8 +57,9 @@ std::optional<std::string> Resources::ReadBytes(const std::string& relative) {
     std::unique_ptr<SDL_RWops, RwCloser> rw(SDL_RWFromFile(PathOf(relative).c_str(), "rb"));
     if (!rw) return std::nullopt;
     std::string bytes;
+    // A folder opens as a file whose size is nonsense; only a plausible size is reserved.
     const Sint64 size = SDL_RWsize(rw.get());
-    if (size > 0) bytes.reserve(static_cast<size_t>(size));
+    if (size > 0 && size <= std::numeric_limits<int32_t>::max()) bytes.reserve(static_cast<size_t>(size));
     char buffer[16384];
     for (;;) {
         const size_t n = SDL_RWread(rw.get(), buffer, 1, sizeof buffer);
